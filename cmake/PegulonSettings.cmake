@@ -1,0 +1,29 @@
+# Compile settings every target of the project links through pegulon_settings.
+add_library(pegulon_settings INTERFACE)
+target_compile_features(pegulon_settings INTERFACE cxx_std_20)
+target_compile_options(pegulon_settings INTERFACE
+    -Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor
+    $<$<BOOL:${PEGULON_WERROR}>:-Werror>)
+target_compile_definitions(pegulon_settings INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    PEGULON_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+    PEGULON_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+    PEGULON_VERSION_PATCH=${PROJECT_VERSION_PATCH}
+    PEGULON_VERSION_TWEAK=${PROJECT_VERSION_TWEAK})
+
+if(PEGULON_SANITIZE)
+    # Applied to everything, so that instrumented and plain code never mix.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# pegulon_add_library(name SOURCES ... LIBS ...): one library per folder.
+function(pegulon_add_library name)
+    cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${L_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC pegulon_settings ${L_LIBS})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+endfunction()

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test configuration (warnings as errors) and the
+# sanitizer configuration, and runs every test of both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+
+jobs=$(nproc)
+for preset in test sanitize; do
+    echo "=== $preset: configure and build"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+done
+for preset in test sanitize; do
+    echo "=== $preset: run the tests"
+    ctest --preset "$preset" -j "$jobs"
+done

@@ -1,0 +1,23 @@
+#pragma once
+
+// While a window layout is being read, controls store the values they are given and do not
+// render or paint (the toolkit's loading state). The one piece of global state of the program:
+// it is set only for the duration of reading a layout, on the user-interface thread.
+class LayoutLoading
+{
+public:
+    LayoutLoading();
+    ~LayoutLoading();
+    LayoutLoading(const LayoutLoading &) = delete;
+    LayoutLoading &operator=(const LayoutLoading &) = delete;
+
+    static bool active();
+};
+
+// Runs setupUi-like code in the loading state: LayoutLoading scope; ui.setupUi(widget);
+template <typename Ui, typename Widget>
+void loadLayout(Ui &ui, Widget *widget)
+{
+    LayoutLoading loading;
+    ui.setupUi(widget);
+}

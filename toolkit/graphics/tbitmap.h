@@ -1,0 +1,69 @@
+#pragma once
+
+#include "toolkit/graphics/tcolor.h"
+
+#include <QImage>
+
+#include <memory>
+#include <stdexcept>
+
+class QByteArray;
+class TCanvas;
+
+enum TPixelFormat { pf16bit, pf24bit };
+
+// A BMP stream that cannot be read: the message says why, in German, ready for a message box.
+class EInvalidGraphic : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An image of a given size, created white, with a canvas that draws by the classic GDI rules.
+// Pixels are held as 24-bit colours; a pf16bit bitmap holds only values a 5-5-5 image can
+// carry (each channel's low three bits clear), so a 16-bit round trip through a BMP is exact.
+class TBitmap
+{
+public:
+    TBitmap();
+    TBitmap(int width, int height, TPixelFormat format = pf24bit);
+    ~TBitmap();
+    TBitmap(const TBitmap &) = delete;
+    TBitmap &operator=(const TBitmap &) = delete;
+
+    int Width() const;
+    int Height() const;
+    bool Empty() const;
+    // Resizing keeps the pixels that still fit, at their places, and makes new ones white.
+    void SetSize(int width, int height);
+    void SetWidth(int width);
+    void SetHeight(int height);
+
+    TPixelFormat PixelFormat() const;
+    void SetPixelFormat(TPixelFormat format);
+
+    TCanvas &Canvas();
+
+    // A read outside the image gives clBlack and a write outside it is dropped.
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+
+    // A complete Windows BMP file: 14-byte file header "BM", 40-byte BITMAPINFOHEADER,
+    // a colour table where the depth needs one, bottom-up rows padded to 4 bytes.
+    QByteArray SaveToStream() const;
+    // Takes size, pixel format and pixels from a BMP file; throws EInvalidGraphic for
+    // anything it cannot read safely and then leaves the bitmap unchanged.
+    void LoadFromStream(const QByteArray &bmp);
+
+    // The pixels, Format_RGB32; for drawing code of the toolkit and for showing the bitmap.
+    const QImage &image() const { return m_image; }
+    QImage &image() { return m_image; }
+
+    // Clears the low bits of a pf16bit bitmap after drawing into it.
+    void normalizePixels();
+
+private:
+    QImage m_image;
+    TPixelFormat m_format = pf24bit;
+    std::unique_ptr<TCanvas> m_canvas;
+};
