@@ -1,0 +1,65 @@
+#include "model/decimal_rounding.h"
+#include "model/result_texts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Magnitudes of 10^18 and above: all 18 significant digits without trailing zeros and a
+// decimal exponent, e.g. "1,5E20".
+std::string exponentForm(long double value, const NumberFormat &settings)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, 17);
+    const std::string_view text(buffer, std::size_t(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    std::string_view fraction = text.substr(2, e - 2);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+
+    std::string out;
+    if (value < 0)
+        out += '-';
+    out += text[0];
+    if (!fraction.empty()) {
+        out += settings.DecimalSeparator;
+        out += fraction;
+    }
+    out += 'E';
+    out += std::to_string(std::atoi(text.data() + e + 1));
+    return out;
+}
+
+} // namespace
+
+std::string FormatNumber(long double value, int decimals, const NumberFormat &settings)
+{
+    decimals = std::clamp(decimals, 0, 18);
+    const std::optional<RoundedDecimal> rounded = roundDecimal(value, decimals);
+    if (!rounded)
+        return exponentForm(value, settings);
+
+    const std::string &integer = rounded->integerDigits;
+    std::string out;
+    out.reserve(integer.size() * 2 + rounded->fractionDigits.size() + 8);
+    if (rounded->negative)
+        out += '-';
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0)
+            out += settings.ThousandSeparator;
+        out += integer[i];
+    }
+    if (decimals > 0) {
+        out += settings.DecimalSeparator;
+        out += rounded->fractionDigits;
+    }
+    return out;
+}
