@@ -15,8 +15,7 @@ public:
 };
 
 // Runs setupUi-like code in the loading state: LayoutLoading scope; ui.setupUi(widget);
-template <typename Ui, typename Widget>
-void loadLayout(Ui &ui, Widget *widget)
+template <typename Ui, typename Widget> void loadLayout(Ui &ui, Widget *widget)
 {
     LayoutLoading loading;
     ui.setupUi(widget);

@@ -1,0 +1,55 @@
+#include "toolkit/controls/tmemo.h"
+
+#include <QTextBlock>
+#include <QTextLayout>
+
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setBackgroundRole(QPalette::Button);
+    viewport()->setBackgroundRole(QPalette::Button);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Button));
+    setPalette(colours);
+    document()->setDocumentMargin(1);
+}
+
+int TMemo::wrapWidth() const
+{
+    // The same width the document layout of the field wraps to, also before the field has been
+    // shown and laid out for the first time.
+    const int viewportWidth = contentsRect().width();
+    const qreal margin = document()->documentMargin();
+    return int(viewportWidth - 2 * margin);
+}
+
+QStringList TMemo::DisplayLines() const
+{
+    QStringList lines;
+    if (document()->isEmpty())
+        return lines;
+    QTextOption option = document()->defaultTextOption();
+    option.setWrapMode(wordWrapMode());
+    const qreal width = wrapWidth();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextLayout layout(text, font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            // A soft break keeps the blank it broke at on the line before; it is not shown.
+            QString shown = text.mid(line.textStart(), line.textLength());
+            while (shown.endsWith(u' '))
+                shown.chop(1);
+            lines.append(shown);
+        }
+        layout.endLayout();
+    }
+    return lines;
+}

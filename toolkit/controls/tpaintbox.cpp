@@ -1,0 +1,59 @@
+#include "toolkit/controls/tpaintbox.h"
+
+#include "toolkit/graphics/tcanvas.h"
+
+#include <QPainter>
+
+TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent), m_bitmap(1, 1)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TCanvas &TPaintBox::Canvas()
+{
+    fitCanvas();
+    return m_bitmap.Canvas();
+}
+
+const TBitmap &TPaintBox::bitmap()
+{
+    fitCanvas();
+    return m_bitmap;
+}
+
+void TPaintBox::ClearToBackground()
+{
+    fitCanvas();
+    m_bitmap.image().fill(toQRgb(clBtnFace));
+}
+
+// A hidden widget gets its resize event only when shown, but the canvas is drawn on before.
+void TPaintBox::fitCanvas()
+{
+    const int w = qMax(1, width());
+    const int h = qMax(1, height());
+    if (m_bitmap.Width() != w || m_bitmap.Height() != h)
+        m_bitmap.SetSize(w, h);
+}
+
+void TPaintBox::Invalidate()
+{
+    if (m_painting)
+        return;
+    m_showOnly = true;
+    update();
+}
+
+void TPaintBox::paintEvent(QPaintEvent *)
+{
+    fitCanvas();
+    if (!m_showOnly && !m_painting) {
+        m_painting = true;
+        ClearToBackground();
+        emit paint();
+        m_painting = false;
+    }
+    m_showOnly = false;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_bitmap.image());
+}

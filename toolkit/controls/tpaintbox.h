@@ -1,0 +1,41 @@
+#pragma once
+
+#include "toolkit/graphics/tbitmap.h"
+
+#include <QWidget>
+
+class TCanvas;
+
+// A paint surface with a retained canvas: code draws into Canvas() at any time and calls
+// Invalidate() to show it. A real repaint of the widget (expose) first fills the canvas with the
+// window's background, then raises paint(), nested, so the handler can draw afresh, and then
+// shows the canvas.
+class TPaintBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TPaintBox(QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(TPaintBox)
+
+    TCanvas &Canvas();
+    const TBitmap &bitmap();
+    // Fills the whole canvas with the window's background colour.
+    void ClearToBackground();
+    // Shows the canvas as it now stands without raising paint(); does nothing while painting.
+    void Invalidate();
+    bool painting() const { return m_painting; }
+
+signals:
+    void paint();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void fitCanvas();
+
+    TBitmap m_bitmap;
+    bool m_painting = false;
+    bool m_showOnly = false;
+};
