@@ -10,7 +10,11 @@
 class QByteArray;
 class TCanvas;
 
-enum TPixelFormat { pf16bit, pf24bit };
+enum TPixelFormat
+{
+    pf16bit,
+    pf24bit
+};
 
 // A BMP stream that cannot be read: the message says why, in German, ready for a message box.
 class EInvalidGraphic : public std::runtime_error

@@ -12,9 +12,18 @@
 
 class QImage;
 class TBitmap;
+struct PixelTarget;
 
-enum TPenStyle { psSolid, psDot };
-enum TBrushStyle { bsSolid, bsClear };
+enum TPenStyle
+{
+    psSolid,
+    psDot
+};
+enum TBrushStyle
+{
+    bsSolid,
+    bsClear
+};
 
 // The raster operations of rectangle copies, as ternary codes: result bit = bit
 // (S*2 + D) of byte 2 (the brush plays no part in these five).
@@ -62,7 +71,10 @@ private:
 // Draws on the pixels of a QImage (Format_RGB32) by the classic GDI rules: rectangles and
 // polygons without their right and bottom edges, lines without their end point, GDI's ellipse,
 // dotted pens, raster-operation copies bit by bit. Only text goes through QPainter.
-// Everything is clipped to the surface.
+// Everything is clipped to the surface; a surface of another format is converted to
+// Format_RGB32 when first drawn on. A QRect argument covers the QRect's own pixels, which as
+// a GDI rectangle is (x, y, x + width, y + height). Pens draw 1 pixel wide whatever their
+// Width: the program needs no other width.
 class TCanvas
 {
 public:
@@ -99,7 +111,9 @@ public:
     int Height() const;
 
 private:
-    void changed();
+    PixelTarget target();
+    std::uint32_t keepMask() const;
+    void outlineRectangle(PixelTarget &target, qint64 l, qint64 t, qint64 r, qint64 b);
 
     QImage &m_surface;
     TBitmap *m_bitmap = nullptr;

@@ -29,9 +29,18 @@ inline constexpr TColor RGB(int red, int green, int blue)
     return TColor(red & 0xFF) | TColor(green & 0xFF) << 8 | TColor(blue & 0xFF) << 16;
 }
 
-inline constexpr int GetRValue(TColor c) { return int(c & 0xFF); }
-inline constexpr int GetGValue(TColor c) { return int(c >> 8 & 0xFF); }
-inline constexpr int GetBValue(TColor c) { return int(c >> 16 & 0xFF); }
+inline constexpr int GetRValue(TColor c)
+{
+    return int(c & 0xFF);
+}
+inline constexpr int GetGValue(TColor c)
+{
+    return int(c >> 8 & 0xFF);
+}
+inline constexpr int GetBValue(TColor c)
+{
+    return int(c >> 16 & 0xFF);
+}
 
 // Conversions to and from Qt's 0xAARRGGBB; system colours are resolved first.
 QRgb toQRgb(TColor color);

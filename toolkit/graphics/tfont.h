@@ -5,7 +5,13 @@
 #include <QFont>
 #include <QString>
 
-enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+enum TFontStyle : unsigned
+{
+    fsBold = 1,
+    fsItalic = 2,
+    fsUnderline = 4,
+    fsStrikeOut = 8
+};
 using TFontStyles = unsigned;
 
 // A font as the program describes it: a face name and a size in points or a height in pixels.
