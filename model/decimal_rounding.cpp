@@ -1,8 +1,8 @@
 #include "model/decimal_rounding.h"
 
-#include <charconv>
+#include "toolkit/text/scientific_digits.h"
+
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -20,17 +20,9 @@ std::optional<RoundedDecimal> roundDecimal(long double value, int decimals)
     if (value == 0)
         return rounded;
 
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, significantDigits - 1);
-    // buffer holds "d.ddddddddddddddddde[+-]x": 18 digits, the first at 10^exponent.
-    const std::string_view text(buffer, std::size_t(result.ptr - buffer));
-    const std::size_t e = text.find('e');
-    std::string digits;
-    digits.reserve(40);
-    digits += text[0];
-    digits += text.substr(2, e - 2);
-    const int exponent = std::atoi(text.data() + e + 1);
+    ScientificDigits scientific = scientificDigits(value, significantDigits);
+    std::string &digits = scientific.digits;
+    const int exponent = scientific.exponent;
     if (exponent >= significantDigits)
         return std::nullopt;
 

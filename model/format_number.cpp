@@ -1,10 +1,11 @@
 #include "model/decimal_rounding.h"
 #include "model/result_texts.h"
 
+#include "toolkit/text/scientific_digits.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -16,25 +17,21 @@ std::string exponentForm(long double value, const NumberFormat &settings)
         return "NAN";
     if (std::isinf(value))
         return value < 0 ? "-INF" : "INF";
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, 17);
-    const std::string_view text(buffer, std::size_t(result.ptr - buffer));
-    const std::size_t e = text.find('e');
-    std::string_view fraction = text.substr(2, e - 2);
+    const ScientificDigits scientific = scientificDigits(value, 18);
+    std::string_view fraction = std::string_view(scientific.digits).substr(1);
     while (!fraction.empty() && fraction.back() == '0')
         fraction.remove_suffix(1);
 
     std::string out;
     if (value < 0)
         out += '-';
-    out += text[0];
+    out += scientific.digits[0];
     if (!fraction.empty()) {
         out += settings.DecimalSeparator;
         out += fraction;
     }
     out += 'E';
-    out += std::to_string(std::atoi(text.data() + e + 1));
+    out += std::to_string(scientific.exponent);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/text/float_to_str.h"
 
+#include "tests/text/qtest_std_string.h"
+
 #include <QTest>
 
 #include <limits>

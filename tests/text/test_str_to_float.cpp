@@ -2,6 +2,8 @@
 #include "toolkit/text/math_errors.h"
 #include "toolkit/text/str_to_float.h"
 
+#include "tests/text/qtest_std_string.h"
+
 #include <QTest>
 
 #include <bit>

@@ -1,8 +1,8 @@
 #include "toolkit/text/float_to_str.h"
 
-#include <charconv>
+#include "toolkit/text/scientific_digits.h"
+
 #include <cmath>
-#include <cstdlib>
 
 std::string FloatToStr(long double value, const NumberFormat &settings)
 {
@@ -14,16 +14,9 @@ std::string FloatToStr(long double value, const NumberFormat &settings)
         return "0";
 
     constexpr int precision = 15;
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, precision - 1);
-    // buffer holds "d.dddddddddddddde[+-]x"
-    const std::string_view text(buffer, std::size_t(result.ptr - buffer));
-    const std::size_t e = text.find('e');
-    std::string digits;
-    digits += text[0];
-    digits += text.substr(2, e - 2);
-    const int exponent = std::atoi(text.data() + e + 1);
+    ScientificDigits scientific = scientificDigits(value, precision);
+    std::string &digits = scientific.digits;
+    const int exponent = scientific.exponent;
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
