@@ -1,0 +1,89 @@
+#pragma once
+
+#include "main_window/ui_Form1.h"
+#include "toolkit/controls/event_dispatch.h"
+#include "toolkit/text/number_format.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+
+// The main window. Its controls carry their layout names (from Form1.ui); every input change,
+// the page change and a repaint of the chart run BerechnungClick, which reads everything anew.
+class TForm1 : public QWidget, public Ui::Form1
+{
+    Q_OBJECT
+
+public:
+    // The user's number settings and message boxes.
+    explicit TForm1(QWidget *parent = nullptr);
+    // Tests pass fixed number settings and a reporter that records the messages.
+    TForm1(const NumberFormat &numberFormat, ErrorReporter reporter, QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(TForm1)
+
+    // Test hook: called at the start of every recompute with its nesting depth (1 outermost).
+    void setRecomputeProbe(std::function<void(int depth)> probe) { m_probe = std::move(probe); }
+
+    void BerechnungClick();
+    void Edit1Change();
+    void Edit3Change();
+    void Edit5Change();
+    void Edit7Change();
+    void Edit9Change();
+    void Edit11Change();
+    void Button4Click();
+    void HemisphereButton3Click();
+    void ShowInfo();
+    void HemisphereButton1Click();
+    void HemisphereButton2Click();
+
+    void FormMouseMove();
+    void Edit2MouseMove();
+    void Edit4MouseMove();
+    void Edit6MouseMove();
+    void Edit8MouseMove();
+    void Edit10MouseMove();
+    void Edit12MouseMove();
+    void Label3MouseMove();
+    void Label4MouseMove();
+    void Label13MouseMove();
+    void Label14MouseMove();
+
+    // They set Down of the round buttons beside the labels, which this window does not have yet.
+    void Label14MouseDown() {}
+    void Label14MouseUp() {}
+    void Label23MouseDown() {}
+    void Label23MouseUp() {}
+    void Label24MouseDown() {}
+    void Label24MouseUp() {}
+    void Label25MouseDown() {}
+    void Label25MouseUp() {}
+
+private:
+    enum class Origin
+    {
+        Input,
+        Paint,
+        Command
+    };
+
+    void wireEvents();
+    void prepareLook();
+    // Every handler runs through here: an error ends only that handler and is reported.
+    void run(Origin origin, const std::function<void()> &body);
+    void report(const QString &message);
+    void counterChanged(const QLineEdit *counter, QLineEdit *litres);
+    void setHint(const QString &text);
+
+    NumberFormat m_numberFormat;
+    ErrorReporter m_reporter;
+    std::function<void(int)> m_probe;
+    int m_recomputeDepth = 0;
+    int m_handlerDepth = 0;
+    int m_paintDepth = 0;
+    // A failure has been shown since the inputs last changed: a repaint that fails the same way
+    // stays silent, so that a message box, which itself causes repaints, never starts a chain.
+    bool m_failureShown = false;
+};

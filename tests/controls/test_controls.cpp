@@ -1,0 +1,412 @@
+#include "toolkit/controls/event_dispatch.h"
+#include "toolkit/controls/tmemo.h"
+#include "toolkit/controls/tpaintbox.h"
+#include "toolkit/controls/tradiogroup.h"
+#include "toolkit/controls/tspinedit.h"
+#include "toolkit/controls/tstatusbar.h"
+#include "toolkit/controls/ttrackbar.h"
+#include "toolkit/controls/tupdown.h"
+#include "toolkit/graphics/tcanvas.h"
+#include "toolkit/graphics/tfont.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolButton>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+class ControlsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerPixelFonts(); }
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void messageGetsFullStopUnlessEndingLow_data();
+    void messageGetsFullStopUnlessEndingLow();
+    void dispatchReportsAndLetsTheRaiserGoOn();
+
+    void spinEditValueIsTheWholeNumberTyped_data();
+    void spinEditValueIsTheWholeNumberTyped();
+    void spinEditTakesOnlyNumberCharacters();
+    void spinEditWithoutEditorTakesNoTyping();
+    void spinEditClampsOnlyWhenLeft_data();
+    void spinEditClampsOnlyWhenLeft();
+    void spinEditStepsWithinRange();
+    void changeEventsOnlyOnRealChangeAndNested();
+
+    void upDownStepsFromTheCounterText_data();
+    void upDownStepsFromTheCounterText();
+
+    void trackBarChangesOnlyForTheUser();
+    void radioGroupClicksAlsoForTheProgram();
+
+    void memoDisplayLinesFollowTheWrap();
+    void paintBoxRepaintClearsAndRaisesPaint();
+    void statusBarPanels();
+};
+
+void ControlsTest::messageGetsFullStopUnlessEndingLow_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << u"Gleitkommadivision durch Null"_s
+                            << u"Gleitkommadivision durch Null."_s;
+    QTest::newRow("umlaut") << u"Gleitkommaüberlauf"_s << u"Gleitkommaüberlauf."_s;
+    QTest::newRow("full stop") << u"Schon fertig."_s << u"Schon fertig."_s;
+    QTest::newRow("quote is lower") << u"'x' falsch'"_s << u"'x' falsch'"_s;
+    QTest::newRow("hyphen is lower") << u"a-"_s << u"a-"_s;
+    QTest::newRow("blank is lower") << u"a "_s << u"a "_s;
+    QTest::newRow("slash is higher") << u"a/"_s << u"a/."_s;
+    QTest::newRow("beyond BMP") << u"Prost 🍺"_s << u"Prost 🍺."_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void ControlsTest::messageGetsFullStopUnlessEndingLow()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(messageWithFullStop(message), shown);
+}
+
+void ControlsTest::dispatchReportsAndLetsTheRaiserGoOn()
+{
+    QStringList reported;
+    const ErrorReporter reporter = [&](const QString &m) { reported.append(m); };
+    QStringList trace;
+    dispatchEvent(reporter, [&] {
+        trace.append(u"outer"_s);
+        dispatchEvent(reporter, [&] {
+            trace.append(u"inner"_s);
+            throw std::runtime_error("'' ist kein gültiger Gleitkommawert");
+        });
+        trace.append(u"outer goes on"_s);
+        throw 42;
+    });
+    dispatchEvent(reporter, [&] { trace.append(u"fine"_s); });
+    QCOMPARE(trace, (QStringList{u"outer"_s, u"inner"_s, u"outer goes on"_s, u"fine"_s}));
+    QCOMPARE(reported.size(), 2);
+    QCOMPARE(reported[0], u"'' ist kein gültiger Gleitkommawert."_s);
+    QVERIFY(!reported[1].isEmpty());
+}
+
+void ControlsTest::spinEditValueIsTheWholeNumberTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("in range") << u"42"_s << 42;
+    QTest::newRow("above range while typing") << u"150"_s << 150;
+    QTest::newRow("below range while typing") << u"-3"_s << -3;
+    QTest::newRow("plus sign") << u"+7"_s << 7;
+    QTest::newRow("zero below minimum") << u"0"_s << 0;
+    QTest::newRow("empty") << QString() << 1;
+    QTest::newRow("lone minus") << u"-"_s << 1;
+    QTest::newRow("lone plus") << u"+"_s << 1;
+    QTest::newRow("decimal separator") << u"1,5"_s << 1;
+    QTest::newRow("sign inside") << u"1-2"_s << 1;
+    QTest::newRow("int32 lowest") << u"-2147483648"_s << int(-2147483648LL);
+    QTest::newRow("beyond int32") << u"2147483648"_s << 1;
+    QTest::newRow("ten thousand digits") << QString(10000, u'9') << 1;
+}
+
+void ControlsTest::spinEditValueIsTheWholeNumberTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    TSpinEdit edit;
+    edit.SetMinValue(1);
+    edit.SetMaxValue(99);
+    edit.SetText(text);
+    QCOMPARE(edit.Value(), value);
+    QCOMPARE(edit.Text(), text);
+}
+
+void ControlsTest::spinEditTakesOnlyNumberCharacters()
+{
+    TSpinEdit edit;
+    edit.SetMaxValue(9999);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.SetText(QString());
+    QTest::keyClicks(&edit, u"a1b,2x+ -\t."_s);
+    QCOMPARE(edit.Text(), u"1,2+-"_s);
+}
+
+void ControlsTest::spinEditWithoutEditorTakesNoTyping()
+{
+    TSpinEdit edit;
+    edit.SetMinValue(1);
+    edit.SetMaxValue(999);
+    edit.SetValue(80);
+    edit.SetEditorEnabled(false);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QTest::keyClicks(&edit, u"5"_s);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.Text(), u"80"_s);
+    QTest::keyClick(&edit, Qt::Key_Up);
+    QCOMPARE(edit.Value(), 81);
+}
+
+void ControlsTest::spinEditClampsOnlyWhenLeft_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("afterLeaving");
+    QTest::addColumn<int>("changesOnLeaving");
+    QTest::newRow("above") << u"150"_s << u"99"_s << 1;
+    QTest::newRow("zero") << u"0"_s << u"1"_s << 1;
+    QTest::newRow("inside") << u"42"_s << u"42"_s << 0;
+    // No whole number reads as the minimum, which lies in the range: nothing is written.
+    QTest::newRow("empty") << QString() << QString() << 0;
+    QTest::newRow("separator") << u"1,5"_s << u"1,5"_s << 0;
+}
+
+void ControlsTest::spinEditClampsOnlyWhenLeft()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, afterLeaving);
+    QFETCH(int, changesOnLeaving);
+    QWidget window;
+    auto *edit = new TSpinEdit(&window);
+    edit->SetMinValue(1);
+    edit->SetMaxValue(99);
+    auto *other = new QLineEdit(&window);
+    other->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->Text(), typed);
+    QSignalSpy changes(edit, &TSpinEdit::changed);
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    QCOMPARE(edit->Text(), afterLeaving);
+    QCOMPARE(changes.size(), changesOnLeaving);
+}
+
+void ControlsTest::spinEditStepsWithinRange()
+{
+    TSpinEdit edit;
+    edit.SetMinValue(0);
+    edit.SetMaxValue(3);
+    edit.SetValue(2);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QSignalSpy changes(&edit, &TSpinEdit::changed);
+    QTest::keyClick(&edit, Qt::Key_Up);
+    QTest::keyClick(&edit, Qt::Key_Up);
+    QCOMPARE(edit.Text(), u"3"_s);
+    QCOMPARE(changes.size(), 1);
+    QTest::keyClick(&edit, Qt::Key_PageDown);
+    QCOMPARE(edit.Text(), u"3"_s);
+    edit.SetText(u"-20"_s);
+    edit.stepBy(-1);
+    QCOMPARE(edit.Text(), u"0"_s);
+    edit.SetText(u"70"_s);
+    edit.stepBy(1);
+    QCOMPARE(edit.Text(), u"3"_s);
+    edit.SetValue(1000);
+    QCOMPARE(edit.Text(), u"3"_s);
+}
+
+void ControlsTest::changeEventsOnlyOnRealChangeAndNested()
+{
+    TSpinEdit spin;
+    spin.SetMaxValue(9999);
+    QLineEdit line;
+    int spinChanges = 0;
+    int lineChanges = 0;
+    connect(&spin, &TSpinEdit::changed, this, [&] { ++spinChanges; });
+    connect(&line, &QLineEdit::textChanged, this, [&] { ++lineChanges; });
+
+    spin.SetValue(0);
+    line.setText(QString());
+    QCOMPARE(spinChanges, 0);
+    QCOMPARE(lineChanges, 0);
+
+    spin.SetValue(12);
+    QCOMPARE(spinChanges, 1); // already run when the setting call returns
+    line.setText(u"0"_s);
+    QCOMPARE(lineChanges, 1);
+    line.setText(u"0"_s);
+    spin.SetText(u"12"_s);
+    QCOMPARE(lineChanges, 1);
+    QCOMPARE(spinChanges, 1);
+}
+
+void ControlsTest::upDownStepsFromTheCounterText_data()
+{
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("up from start") << u"0"_s << true << u"1"_s << 1;
+    QTest::newRow("from a count set by program") << u"57"_s << true << u"58"_s << 1;
+    QTest::newRow("down") << u"10"_s << false << u"9"_s << 1;
+    QTest::newRow("up at max") << u"100"_s << true << u"100"_s << 0;
+    QTest::newRow("down at min") << u"0"_s << false << u"0"_s << 0;
+}
+
+void ControlsTest::upDownStepsFromTheCounterText()
+{
+    QFETCH(QString, counter);
+    QFETCH(bool, up);
+    QFETCH(QString, after);
+    QFETCH(int, clicks);
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    edit->setObjectName(u"Edit1"_s);
+    auto *stepper = new TUpDown(&window);
+    stepper->setGeometry(50, 0, 15, 21);
+    stepper->SetAssociateName(u"Edit1"_s);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    edit->setText(counter);
+    QSignalSpy textChanges(edit, &QLineEdit::textChanged);
+    QSignalSpy stepperClicks(stepper, &TUpDown::clicked);
+    QToolButton *arrow = up ? stepper->upButton() : stepper->downButton();
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    QCOMPARE(edit->text(), after);
+    QCOMPARE(stepperClicks.size(), clicks);
+    QCOMPARE(textChanges.size(), clicks);
+}
+
+void ControlsTest::trackBarChangesOnlyForTheUser()
+{
+    TTrackBar bar;
+    bar.setRange(0, 8);
+    bar.SetPosition(4);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSignalSpy changes(&bar, &TTrackBar::changed);
+    bar.SetPosition(2);
+    bar.setValue(6);
+    QCOMPARE(changes.size(), 0);
+    QTest::keyClick(&bar, Qt::Key_Right);
+    QCOMPARE(bar.Position(), 7);
+    QCOMPARE(changes.size(), 1);
+    QTest::keyClick(&bar, Qt::Key_End);
+    QTest::keyClick(&bar, Qt::Key_End); // already at the end: no change
+    QCOMPARE(changes.size(), 2);
+    bar.SetPosition(0);
+    QCOMPARE(changes.size(), 2);
+}
+
+void ControlsTest::radioGroupClicksAlsoForTheProgram()
+{
+    TRadioGroup group;
+    group.resize(105, 65);
+    group.SetItems({u"männlich"_s, u"weiblich"_s});
+    group.SetItemIndex(0);
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    int clicks = 0;
+    int indexSeen = -1;
+    connect(&group, &TRadioGroup::clicked, this, [&] {
+        ++clicks;
+        indexSeen = group.ItemIndex();
+    });
+    group.SetItemIndex(1);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(indexSeen, 1);
+    group.SetItemIndex(1);
+    QCOMPARE(clicks, 1);
+    QTest::mouseClick(group.button(0), Qt::LeftButton);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(group.ItemIndex(), 0);
+    QTest::mouseClick(group.button(0), Qt::LeftButton);
+    QCOMPARE(clicks, 2);
+    QVERIFY(group.button(0)->isChecked());
+}
+
+void ControlsTest::memoDisplayLinesFollowTheWrap()
+{
+    TMemo memo;
+    TFont small;
+    small.SetName(u"Small Fonts"_s);
+    small.SetHeight(-9);
+    memo.setFont(small.toQFont());
+    memo.resize(268, 55);
+    QVERIFY(memo.DisplayLines().isEmpty());
+
+    const QString text = u"erste Beeinträchtigungen der Wahrnehmung (Gedächtnis, Sehen und Hören "
+                         u"gedämpft) leichte Beeinträchtigung des Körpergleichgewichts"_s;
+    memo.setPlainText(text);
+    const QStringList hidden = memo.DisplayLines();
+    QVERIFY2(hidden.size() >= 2, qPrintable(hidden.join(u'|')));
+    QCOMPARE(hidden.join(u' '), text);
+    const QFontMetrics metrics(memo.font());
+    for (const QString &line : hidden)
+        QVERIFY(metrics.horizontalAdvance(line) <= memo.wrapWidth());
+
+    // What the shown field lays out is what DisplayLines reports.
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    QCOMPARE(memo.DisplayLines(), hidden);
+    QTextLayout *shownLayout = memo.document()->firstBlock().layout();
+    QCOMPARE(shownLayout->lineCount(), hidden.size());
+
+    memo.setPlainText(u"kurz"_s);
+    QCOMPARE(memo.DisplayLines(), QStringList{u"kurz"_s});
+}
+
+void ControlsTest::paintBoxRepaintClearsAndRaisesPaint()
+{
+    TPaintBox box;
+    box.resize(40, 20);
+    box.Canvas().SetPixel(3, 3, clBlack);
+    int paints = 0;
+    TColor seenAtPaint = clBlack;
+    connect(&box, &TPaintBox::paint, this, [&] {
+        ++paints;
+        seenAtPaint = box.Canvas().Pixel(3, 3);
+        box.Canvas().SetPixel(5, 5, clFuchsia);
+        box.Invalidate(); // ignored while painting: no endless repaint
+    });
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY(paints >= 1);
+    QCOMPARE(seenAtPaint, ColorToRGB(clBtnFace));
+    QCOMPARE(box.Canvas().Pixel(5, 5), clFuchsia);
+
+    const int paintsBefore = paints;
+    box.Canvas().SetPixel(7, 7, clBlack);
+    box.Invalidate();
+    QTest::qWait(50);
+    QCOMPARE(paints, paintsBefore);
+    QCOMPARE(box.Canvas().Pixel(7, 7), clBlack);
+
+    // Rendering the widget anew is a real repaint: background, handler, then shown.
+    const QImage shown = box.grab().toImage();
+    QCOMPARE(paints, paintsBefore + 1);
+    QCOMPARE(shown.pixel(7, 7), toQRgb(clBtnFace));
+    QCOMPARE(shown.pixel(5, 5), toQRgb(clFuchsia));
+}
+
+void ControlsTest::statusBarPanels()
+{
+    TStatusBar bar;
+    bar.setPanelWidthTexts({u"210"_s, u"235"_s});
+    bar.SetPanelTexts({u"Initialisiere..."_s});
+    QCOMPARE(bar.panelCount(), 2);
+    QCOMPARE(bar.PanelWidths(), (QList<int>{210, 235}));
+    QCOMPARE(bar.PanelText(0), u"Initialisiere..."_s);
+    QCOMPARE(bar.PanelText(1), QString());
+    bar.SetPanelText(1, u"Bier: 5 % Vol"_s);
+    bar.SetPanelText(5, u"nirgends"_s);
+    QCOMPARE(bar.PanelTexts(), (QStringList{u"Initialisiere..."_s, u"Bier: 5 % Vol"_s}));
+}
+
+QTEST_MAIN(ControlsTest)
+#include "test_controls.moc"
