@@ -106,6 +106,12 @@ void BuildBevels(const ButtonLook &look, WorkImages &work)
     copyImage(*work.BevelRing2, work.ScratchImage, SRCAND);
 }
 
+QPoint CaptionOrigin(int width, int height, int textWidth, int textHeight)
+{
+    return QPoint(RoundEven((double(width) - 2 - textWidth) / 2),
+                  RoundEven((double(height) - 2 - textHeight) / 2));
+}
+
 void DrawCaption(const ButtonLook &look, WorkImages &work, TBitmap &imageMask)
 {
     if (look.caption.isEmpty())
@@ -117,8 +123,9 @@ void DrawCaption(const ButtonLook &look, WorkImages &work, TBitmap &imageMask)
     TCanvas &out = work.WorkOut.Canvas();
     const int tw = out.TextWidth(look.caption);
     const int th = out.TextHeight(look.caption);
-    const int tx = RoundEven((double(look.face.width) - 2 - tw) / 2);
-    const int ty = RoundEven((double(look.face.height) - 2 - th) / 2);
+    const QPoint origin = CaptionOrigin(look.face.width, look.face.height, tw, th);
+    const int tx = origin.x();
+    const int ty = origin.y();
     out.TextOut(tx, ty, look.caption);
     work.WorkIn.Canvas().TextOut(tx, ty, look.caption);
 

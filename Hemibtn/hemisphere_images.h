@@ -41,6 +41,8 @@ int BevelCountOf(THemisphereBevel outer, THemisphereBevel inner);
 
 void BuildMasks(const ButtonLook &look, WorkImages &work, TBitmap &imageMask);
 void BuildBevels(const ButtonLook &look, WorkImages &work);
+// Where the caption's text cell goes: centred in (0, 0, width - 2, height - 2), ties to even.
+QPoint CaptionOrigin(int width, int height, int textWidth, int textHeight);
 void DrawCaption(const ButtonLook &look, WorkImages &work, TBitmap &imageMask);
 void ComposeImages(const ButtonLook &look, WorkImages &work, TBitmap &imageOut, TBitmap &imageIn);
 

@@ -1,0 +1,216 @@
+#include "Hemibtn/hemisphere_layout.h"
+
+#include "Hemibtn/hemisphere_button.h"
+#include "toolkit/controls/layout_loading.h"
+
+#include <QMetaEnum>
+#include <QRect>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PropertyWriter
+{
+public:
+    explicit PropertyWriter(QXmlStreamWriter &xml) : m_xml(xml) {}
+
+    void value(const QString &name, const QString &kind, const QString &text, bool notr = false)
+    {
+        m_xml.writeStartElement(u"property"_s);
+        m_xml.writeAttribute(u"name"_s, name);
+        m_xml.writeAttribute(u"stdset"_s, u"0"_s);
+        m_xml.writeStartElement(kind);
+        if (notr)
+            m_xml.writeAttribute(u"notr"_s, u"true"_s);
+        m_xml.writeCharacters(text);
+        m_xml.writeEndElement();
+        m_xml.writeEndElement();
+    }
+    void boolean(const QString &name, bool v)
+    {
+        value(name, u"bool"_s, v ? u"true"_s : u"false"_s);
+    }
+    void number(const QString &name, qint64 v) { value(name, u"number"_s, QString::number(v)); }
+    // A TColor as the signed 32-bit value, so that a system colour stays a valid <number>.
+    void colour(const QString &name, TColor c) { number(name, qint32(c)); }
+    void real(const QString &name, double v)
+    {
+        value(name, u"double"_s, QString::number(v, 'g', 17));
+    }
+    template <typename Enum> void enumeration(const QString &name, Enum v)
+    {
+        const QMetaEnum meta = QMetaEnum::fromType<Enum>();
+        value(name, u"enum"_s, QString::fromLatin1(meta.valueToKey(int(v))));
+    }
+    void image(const QString &name, const TBitmap &bitmap, std::optional<TPixelFormat> format)
+    {
+        QByteArray bmp;
+        if (format && bitmap.PixelFormat() != *format) {
+            TBitmap converted;
+            converted.image() = bitmap.image();
+            converted.SetPixelFormat(*format);
+            bmp = converted.SaveToStream();
+        } else {
+            bmp = bitmap.SaveToStream();
+        }
+        value(name, u"string"_s, QString::fromLatin1(bmp.toBase64()), true);
+    }
+
+private:
+    QXmlStreamWriter &m_xml;
+};
+
+QVariant readValue(QXmlStreamReader &xml, QString *error)
+{
+    const QString kind = xml.name().toString();
+    const QString text = xml.readElementText();
+    bool ok = true;
+    QVariant result;
+    if (kind == u"bool") {
+        ok = text == u"true" || text == u"false";
+        result = text == u"true";
+    } else if (kind == u"number") {
+        result = text.toInt(&ok);
+    } else if (kind == u"double") {
+        result = text.toDouble(&ok);
+    } else if (kind == u"string") {
+        result = text;
+    } else if (kind == u"enum") {
+        // The key name (optionally qualified); the property converts it by name.
+        result = text.section(u"::"_s, -1);
+    } else {
+        ok = false;
+    }
+    if (!ok && error)
+        *error = u"Ungültiger Wert <%1>%2</%1>"_s.arg(kind, text);
+    return ok ? result : QVariant();
+}
+
+bool readRect(QXmlStreamReader &xml, QRect &rect)
+{
+    int values[4] = {0, 0, 0, 0};
+    const QStringList names = {u"x"_s, u"y"_s, u"width"_s, u"height"_s};
+    while (xml.readNextStartElement()) {
+        const qsizetype index = names.indexOf(xml.name().toString());
+        bool ok = false;
+        const int v = xml.readElementText().toInt(&ok);
+        if (index < 0 || !ok)
+            return false;
+        values[index] = v;
+    }
+    rect = QRect(values[0], values[1], values[2], values[3]);
+    return true;
+}
+
+} // namespace
+
+QString writeButtonXml(const THemisphereButton &button, std::optional<TPixelFormat> imageFormat)
+{
+    QString text;
+    QXmlStreamWriter xml(&text);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    xml.writeStartElement(u"widget"_s);
+    xml.writeAttribute(u"class"_s, u"THemisphereButton"_s);
+    xml.writeAttribute(u"name"_s, button.objectName());
+
+    xml.writeStartElement(u"property"_s);
+    xml.writeAttribute(u"name"_s, u"geometry"_s);
+    xml.writeStartElement(u"rect"_s);
+    xml.writeTextElement(u"x"_s, QString::number(button.x()));
+    xml.writeTextElement(u"y"_s, QString::number(button.y()));
+    xml.writeTextElement(u"width"_s, QString::number(button.width()));
+    xml.writeTextElement(u"height"_s, QString::number(button.height()));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    if (!button.toolTip().isEmpty()) {
+        xml.writeStartElement(u"property"_s);
+        xml.writeAttribute(u"name"_s, u"toolTip"_s);
+        xml.writeTextElement(u"string"_s, button.toolTip());
+        xml.writeEndElement();
+    }
+
+    PropertyWriter p(xml);
+    p.boolean(u"AllowAllUp"_s, button.AllowAllUp());
+    p.real(u"AttenControl"_s, button.AttenControl());
+    p.enumeration(u"BevelInner"_s, button.BevelInner());
+    p.enumeration(u"BevelOuter"_s, button.BevelOuter());
+    p.number(u"BevelWidth"_s, button.BevelWidth());
+    p.colour(u"BorderColor"_s, button.BorderColor());
+    p.enumeration(u"BorderStyle"_s, button.BorderStyle());
+    p.value(u"Caption"_s, u"string"_s, button.Caption());
+    p.boolean(u"Down"_s, button.Down());
+    p.colour(u"FaceColor"_s, button.FaceColor());
+    p.boolean(u"FaceShaded"_s, button.FaceShaded());
+    p.boolean(u"FaceTransparent"_s, button.FaceTransparent());
+    p.value(u"FontName"_s, u"string"_s, button.FontName(), true);
+    p.number(u"FontHeight"_s, button.FontHeight());
+    p.number(u"FontStyle"_s, button.FontStyle());
+    p.colour(u"FontColor"_s, button.FontColor());
+    p.number(u"GlyphIndex"_s, button.GlyphIndex());
+    p.boolean(u"GlyphShaded"_s, button.GlyphShaded());
+    p.boolean(u"GlyphMapped"_s, button.GlyphMapped());
+    p.boolean(u"GlyphTransparent"_s, button.GlyphTransparent());
+    p.number(u"GroupIndex"_s, button.GroupIndex());
+    p.number(u"NumGlyphs"_s, button.NumGlyphs());
+
+    p.boolean(u"GlyphValid"_s, button.GlyphValid());
+    p.image(u"ImageOut"_s, button.ImageOut(), imageFormat);
+    p.image(u"ImageIn"_s, button.ImageIn(), imageFormat);
+    p.image(u"ImageMask"_s, button.ImageMask(), imageFormat);
+    if (button.GlyphValid())
+        p.image(u"ImageGlyph"_s, button.Glyph(), imageFormat);
+
+    xml.writeEndElement();
+    return text;
+}
+
+bool readButtonXml(const QString &text, THemisphereButton &button, QString *error)
+{
+    const LayoutLoading loading;
+    QString message;
+    QXmlStreamReader xml(text);
+    if (!xml.readNextStartElement() || xml.name() != u"widget" ||
+        xml.attributes().value(u"class"_s) != u"THemisphereButton") {
+        message = u"Kein THemisphereButton-Element"_s;
+    } else {
+        button.setObjectName(xml.attributes().value(u"name"_s).toString());
+        while (message.isEmpty() && xml.readNextStartElement()) {
+            if (xml.name() != u"property") {
+                xml.skipCurrentElement();
+                continue;
+            }
+            const QString name = xml.attributes().value(u"name"_s).toString();
+            if (!xml.readNextStartElement()) {
+                message = u"Eigenschaft %1 ohne Wert"_s.arg(name);
+                break;
+            }
+            if (name == u"geometry") {
+                QRect rect;
+                if (xml.name() != u"rect" || !readRect(xml, rect))
+                    message = u"Ungültige Geometrie"_s;
+                else
+                    button.setGeometry(rect); // the base control's bounds, as uic does
+            } else {
+                const QVariant value = readValue(xml, &message);
+                if (message.isEmpty()) {
+                    const QByteArray property = name.toLatin1();
+                    if (name == u"toolTip")
+                        button.setToolTip(value.toString());
+                    else if (button.metaObject()->indexOfProperty(property.constData()) < 0 ||
+                             !button.setProperty(property.constData(), value))
+                        message = u"Unbekannte Eigenschaft %1"_s.arg(name);
+                }
+            }
+            xml.skipCurrentElement(); // the end of <property>
+        }
+        if (message.isEmpty() && xml.hasError())
+            message = xml.errorString();
+    }
+    if (error)
+        *error = message;
+    return message.isEmpty();
+}
