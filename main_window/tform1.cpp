@@ -21,6 +21,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -123,7 +124,7 @@ void TForm1::wireEvents()
         onMouse(picture, {{}, {}, command(&TForm1::ShowInfo)});
 
     onOwnMouseMove(this, command(&TForm1::FormMouseMove));
-    const std::array<std::pair<std::initializer_list<QWidget *>, void (TForm1::*)()>, 10> hints{{
+    const std::array<std::pair<std::vector<QWidget *>, void (TForm1::*)()>, 10> hints{{
         {{Edit2, Label1, UpDown1}, &TForm1::Edit2MouseMove},
         {{Edit4, Label5, UpDown2}, &TForm1::Edit4MouseMove},
         {{Edit10, Label8, UpDown5}, &TForm1::Edit10MouseMove},

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "main_window/ui_Form1.h"
 #include "toolkit/controls/event_dispatch.h"
 #include "toolkit/text/number_format.h"
+#include "ui_Form1.h"
 
 #include <QWidget>
 
