@@ -480,8 +480,10 @@ void TestCanvas::copyIsClippedToBothSurfaces()
             QCOMPARE(to.Pixel(x, y), copied ? from.Pixel(x + 1, 0) : clWhite);
         }
     }
-    to.Canvas().CopyRect(QRect(INT_MAX - 1, INT_MIN, 4, 4), from.Canvas(), QRect(0, 0, 4, 4));
-    to.Canvas().CopyRect(QRect(0, 0, 4, 4), from.Canvas(), QRect(INT_MIN, INT_MAX - 2, 4, 4));
+    to.Canvas().CopyRect(QRect(QPoint(INT_MAX - 1, INT_MIN), QPoint(INT_MAX, INT_MIN + 3)),
+                         from.Canvas(), QRect(0, 0, 4, 4));
+    to.Canvas().CopyRect(QRect(0, 0, 4, 4), from.Canvas(),
+                         QRect(QPoint(INT_MIN, INT_MAX - 3), QPoint(INT_MIN + 3, INT_MAX)));
     to.Canvas().CopyRect(QRect(0, 0, 0, 4), from.Canvas(), QRect(0, 0, 0, 4));
     QCOMPARE(to.Pixel(0, 0), clWhite);
 }
