@@ -1,10 +1,13 @@
 #include "toolkit/text/float_to_str.h"
+#include "toolkit/text/str_to_float.h"
 
 #include "tests/text/qtest_std_string.h"
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 Q_DECLARE_METATYPE(std::string)
@@ -24,6 +27,7 @@ private slots:
     void writesGeneralForm_data();
     void writesGeneralForm();
     void usesTheSettingsSeparator();
+    void readsBackWhatItWrites();
 };
 
 void TestFloatToStr::writesTenthsWithoutTrailingZeros()
@@ -74,6 +78,22 @@ void TestFloatToStr::usesTheSettingsSeparator()
     QCOMPARE(FloatToStr(2.5L, NumberFormat{".", ","}), std::string("2.5"));
     QCOMPARE(FloatToStr(1234.5L, NumberFormat{"\xD9\xAB", "\xD9\xAC"}), std::string("1234\xD9\xAB"
                                                                                     "5"));
+}
+
+void TestFloatToStr::readsBackWhatItWrites()
+{
+    // The steppers write litres with FloatToStr that the recompute reads with StrToFloat.
+    for (int n = 0; n <= 100; ++n)
+        QCOMPARE(StrToFloat(FloatToStr(n / 10.0, German), German), n / 10.0);
+
+    std::mt19937 random(42);
+    std::uniform_real_distribution<double> exponent(-300, 300);
+    for (int i = 0; i < 5000; ++i) {
+        const double value = (i % 2 ? -1 : 1) * std::pow(10.0, exponent(random));
+        const std::string text = FloatToStr(value, German);
+        const double back = StrToFloat(text, German);
+        QVERIFY2(std::fabs(back - value) <= 5e-15 * std::fabs(value), text.c_str());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFloatToStr)
