@@ -67,19 +67,32 @@ struct Fields
     std::uint32_t red, green, blue;
 };
 
-// The channel under `mask` (a contiguous run of bits) widened to 8 bits the way the 16-bit
-// bitmap keeps it: a 5-bit value c becomes c << 3.
-int channel(std::uint32_t pixel, std::uint32_t mask)
+// One colour channel of a 16- or 32-bit pixel: a contiguous run of bits, widened to 8 bits
+// the way the 16-bit bitmap keeps it (a 5-bit value c becomes c << 3).
+class Channel
 {
-    int shift = 0;
-    while (!(mask >> shift & 1))
-        ++shift;
-    int bits = 0;
-    while (shift + bits < 32 && (mask >> (shift + bits) & 1))
-        ++bits;
-    const std::uint32_t value = (pixel & mask) >> shift;
-    return bits >= 8 ? int(value >> (bits - 8)) : int(value << (8 - bits));
-}
+public:
+    explicit Channel(std::uint32_t mask) : m_mask(mask)
+    {
+        while (!(mask >> m_shift & 1))
+            ++m_shift;
+        int bits = 0;
+        while (m_shift + bits < 32 && (mask >> (m_shift + bits) & 1))
+            ++bits;
+        m_narrow = bits > 8 ? bits - 8 : 0;
+        m_widen = bits < 8 ? 8 - bits : 0;
+    }
+    int operator()(std::uint32_t pixel) const
+    {
+        return int(((pixel & m_mask) >> m_shift >> m_narrow) << m_widen);
+    }
+
+private:
+    std::uint32_t m_mask;
+    int m_shift = 0;
+    int m_narrow = 0;
+    int m_widen = 0;
+};
 
 } // namespace
 
@@ -211,6 +224,9 @@ DecodedBmp decodeBmp(const QByteArray &data)
     if (result.image.isNull())
         refuse(u"das Bild ist zu groß für den Speicher"_s);
     const std::uint32_t keep = result.format == pf16bit ? 0xFFF8F8F8 : 0xFFFFFFFF;
+    const Channel red(fields.red);
+    const Channel green(fields.green);
+    const Channel blue(fields.blue);
     for (qint64 y = 0; y < height; ++y) {
         const std::uint8_t *row = in.at(pixelOffset + y * stride);
         auto *line =
@@ -229,7 +245,7 @@ DecodedBmp decodeBmp(const QByteArray &data)
             }
             case 16: {
                 const std::uint32_t v = std::uint32_t(row[2 * x] | row[2 * x + 1] << 8);
-                c = qRgb(channel(v, fields.red), channel(v, fields.green), channel(v, fields.blue));
+                c = qRgb(red(v), green(v), blue(v));
                 break;
             }
             case 24:
@@ -239,7 +255,7 @@ DecodedBmp decodeBmp(const QByteArray &data)
                 const std::uint32_t v = std::uint32_t(row[4 * x]) |
                                         std::uint32_t(row[4 * x + 1]) << 8 |
                                         std::uint32_t(row[4 * x + 2]) << 16;
-                c = qRgb(channel(v, fields.red), channel(v, fields.green), channel(v, fields.blue));
+                c = qRgb(red(v), green(v), blue(v));
                 break;
             }
             }

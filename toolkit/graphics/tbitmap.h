@@ -53,10 +53,12 @@ public:
     void SetPixel(int x, int y, TColor color);
 
     // A complete Windows BMP file: 14-byte file header "BM", 40-byte BITMAPINFOHEADER,
-    // a colour table where the depth needs one, bottom-up rows padded to 4 bytes.
+    // a colour table where the depth needs one, bottom-up rows padded to 4 bytes. An empty
+    // bitmap saves as an empty block.
     QByteArray SaveToStream() const;
-    // Takes size, pixel format and pixels from a BMP file; throws EInvalidGraphic for
-    // anything it cannot read safely and then leaves the bitmap unchanged.
+    // Takes size, pixel format and pixels from a BMP file (16 bits give pf16bit, every other
+    // depth pf24bit); an empty block empties the bitmap. Throws EInvalidGraphic for anything
+    // it cannot read safely and then leaves the bitmap unchanged.
     void LoadFromStream(const QByteArray &bmp);
 
     // The pixels, Format_RGB32; for drawing code of the toolkit and for showing the bitmap.

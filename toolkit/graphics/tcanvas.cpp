@@ -5,6 +5,7 @@
 #include "toolkit/graphics/rasterop.h"
 #include "toolkit/graphics/tbitmap.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -41,7 +42,15 @@ int saturate(qint64 v)
 // glyph twice, one pixel apart, which widens the text cell by that pixel.
 bool needsOverstrike(const TFont &font, const QFont &qfont)
 {
-    return (font.Style() & fsBold) && !QFontInfo(qfont).bold();
+    if (!(font.Style() & fsBold))
+        return false;
+    const QString family = QFontInfo(qfont).family();
+    if (QFontDatabase::isScalable(family))
+        return false;
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::none_of(styles.begin(), styles.end(), [&family](const QString &style) {
+        return QFontDatabase::bold(family, style);
+    });
 }
 
 } // namespace
