@@ -26,6 +26,11 @@ int toCoordinate(long double value)
         return 0;
     if (std::fabs(value) > CoordinateLimit)
         return value < 0 ? -int(CoordinateLimit) : int(CoordinateLimit);
+    // Taking 18 significant digits first moves a value within this range by far less than
+    // this margin, so only values this close to a half need the decimal rounding.
+    const long double fraction = std::fabs(value) - std::floor(std::fabs(value));
+    if (std::fabs(fraction - 0.5L) > 1e-6L)
+        return int(std::lround(value));
     const std::optional<RoundedDecimal> rounded = roundDecimal(value, 0);
     int magnitude = 0;
     const std::string &digits = rounded->integerDigits;

@@ -5,7 +5,7 @@
 
 NumberFormat userNumberFormat()
 {
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     NumberFormat format;
     format.DecimalSeparator = locale.decimalPoint().toStdString();
     format.ThousandSeparator = locale.groupSeparator().toStdString();
