@@ -3,19 +3,11 @@
 #include "toolkit/graphics/tbitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-constexpr double IntLimit = 1.0e9;
-
-int saturate(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    return static_cast<int>(std::clamp(value, -IntLimit, IntLimit));
-}
 
 int clampByte(int value)
 {
@@ -29,25 +21,11 @@ TColor grey(int level)
 
 } // namespace
 
-int RoundEven(double value)
-{
-    // nearbyint follows the current rounding mode, which is to-nearest-even by default.
-    return saturate(std::nearbyint(value));
-}
-
-int FloorInt(double value)
-{
-    return saturate(std::floor(value));
-}
-
-int CeilInt(double value)
-{
-    return saturate(std::ceil(value));
-}
-
 TColor ScaleColour(TColor colour, double s)
 {
     auto scale = [s](int c) {
+        if (c == 0)
+            return 0;
         const int delta = RoundEven(c * s);
         // delta is saturated, so c + delta cannot overflow
         return clampByte(c + delta);
@@ -106,34 +84,98 @@ std::vector<QPoint> BevelRingPoints(int x1, int y1, int x2, int y2)
     return points;
 }
 
-void StampBevel(TBitmap &image, const BevelStamp &stamp, int p, int q)
+namespace {
+
+struct StampGreys
+{
+    std::array<int, 4> grey{};
+    bool known = false;
+};
+
+// The four quadrant greys of one offset from the ring's centre, in the order of the writes.
+StampGreys greysOf(int a, int b, bool raised)
+{
+    double nx = 0;
+    double ny = 0;
+    double nz = 1;
+    // The ring's very centre has no cone normal; it is shaded as flat (grey 202), written
+    // through the same four quadrant writes as every other offset.
+    if (a != 0 || b != 0) {
+        const double r = std::sqrt(double(a) * a + double(b) * b);
+        const double l = std::sqrt(r * r + double(a) * a + double(b) * b);
+        nx = -a / l;
+        ny = b / l;
+        nz = r / l;
+        if (!raised) {
+            nx = -nx;
+            ny = -ny;
+        }
+    }
+    return {{BevelGrey(-nx, -ny, nz), BevelGrey(-nx, ny, nz), BevelGrey(nx, ny, nz),
+             BevelGrey(nx, -ny, nz)},
+            true};
+}
+
+// Neighbouring stamps overlap almost entirely, so each offset's greys are worked out once per
+// ring; the writes themselves still happen in full and in order.
+class GreyCache
+{
+public:
+    GreyCache(int minA, int maxA, int minB, int maxB, bool raised)
+        : m_minA(minA), m_minB(minB), m_columns(qint64(maxA) - minA + 1), m_raised(raised)
+    {
+        const qint64 entries = m_columns * (qint64(maxB) - minB + 1);
+        if (entries > 0 && entries <= MaxEntries)
+            m_greys.resize(std::size_t(entries));
+    }
+    const StampGreys &at(int a, int b)
+    {
+        if (m_greys.empty()) {
+            m_scratch = greysOf(a, b, m_raised);
+            return m_scratch;
+        }
+        StampGreys &entry = m_greys[std::size_t((qint64(b) - m_minB) * m_columns + (a - m_minA))];
+        if (!entry.known)
+            entry = greysOf(a, b, m_raised);
+        return entry;
+    }
+
+private:
+    static constexpr qint64 MaxEntries = 1 << 16;
+    int m_minA;
+    int m_minB;
+    qint64 m_columns;
+    bool m_raised;
+    std::vector<StampGreys> m_greys;
+    StampGreys m_scratch;
+};
+
+void stampInto(PixelAccess &pixels, GreyCache &greys, const BevelStamp &stamp, int p, int q)
 {
     const double cx = stamp.cx;
     const double cy = stamp.cy;
     for (int b = q - stamp.size; b <= q + stamp.size; ++b) {
         for (int a = p - stamp.size; a <= p + stamp.size; ++a) {
-            double nx = 0;
-            double ny = 0;
-            double nz = 1;
-            // The ring's very centre has no cone normal; it is shaded as flat (grey 202),
-            // written through the same four quadrant writes as every other offset.
-            if (a != 0 || b != 0) {
-                const double r = std::sqrt(double(a) * a + double(b) * b);
-                const double l = std::sqrt(r * r + double(a) * a + double(b) * b);
-                nx = -a / l;
-                ny = b / l;
-                nz = r / l;
-                if (!stamp.raised) {
-                    nx = -nx;
-                    ny = -ny;
-                }
-            }
-            ShadeBevelPixel(image, CeilInt(cx + a), CeilInt(cy - b), -nx, -ny, nz);
-            ShadeBevelPixel(image, CeilInt(cx + a), FloorInt(cy + b), -nx, ny, nz);
-            ShadeBevelPixel(image, FloorInt(cx - a), FloorInt(cy + b), nx, ny, nz);
-            ShadeBevelPixel(image, FloorInt(cx - a), CeilInt(cy - b), nx, -ny, nz);
+            const StampGreys &g = greys.at(a, b);
+            const int right = CeilInt(cx + a);
+            const int left = FloorInt(cx - a);
+            const int top = CeilInt(cy - b);
+            const int bottom = FloorInt(cy + b);
+            pixels.set(right, top, grey(g.grey[0]));
+            pixels.set(right, bottom, grey(g.grey[1]));
+            pixels.set(left, bottom, grey(g.grey[2]));
+            pixels.set(left, top, grey(g.grey[3]));
         }
     }
+}
+
+} // namespace
+
+void StampBevel(TBitmap &image, const BevelStamp &stamp, int p, int q)
+{
+    PixelAccess pixels(image);
+    GreyCache greys(p - stamp.size, p + stamp.size, q - stamp.size, q + stamp.size, stamp.raised);
+    stampInto(pixels, greys, stamp, p, q);
 }
 
 void DrawBevelRing(TBitmap &image, int x1, int y1, int x2, int y2, int pw, bool raised)
@@ -143,8 +185,19 @@ void DrawBevelRing(TBitmap &image, int x1, int y1, int x2, int y2, int pw, bool 
     stamp.cx = x1 + (double(x2) - x1 - 1) / 2;
     stamp.cy = y1 + (double(y2) - y1 - 1) / 2;
     stamp.raised = raised;
-    for (const QPoint &point : BevelRingPoints(x1, y1, x2, y2))
-        StampBevel(image, stamp, point.x(), point.y());
+    const std::vector<QPoint> points = BevelRingPoints(x1, y1, x2, y2);
+    int minP = 0, maxP = 0, minQ = 0, maxQ = 0;
+    for (const QPoint &point : points) {
+        minP = std::min(minP, point.x());
+        maxP = std::max(maxP, point.x());
+        minQ = std::min(minQ, point.y());
+        maxQ = std::max(maxQ, point.y());
+    }
+    PixelAccess pixels(image);
+    GreyCache greys(minP - stamp.size, maxP + stamp.size, minQ - stamp.size, maxQ + stamp.size,
+                    stamp.raised);
+    for (const QPoint &point : points)
+        stampInto(pixels, greys, stamp, point.x(), point.y());
 }
 
 GlyphCell GlyphCellOf(const FaceShading &face)
@@ -195,7 +248,7 @@ void ShadeFacePixel(FacePassContext &context, int x, int y, double px, double py
     if (!glyph) {
         if (face.faceTransparent) {
             if ((context.faceMask.Pixel(x, y) & 0xFFFFFF) != clWhite)
-                context.imageMask.SetPixel(x, y, clWhite);
+                context.imageMask.set(x, y, clWhite);
             return;
         }
         colour = RGB(face.faceRed, face.faceGreen, face.faceBlue);
@@ -203,19 +256,22 @@ void ShadeFacePixel(FacePassContext &context, int x, int y, double px, double py
     if ((glyph && face.glyphShaded) || (!glyph && face.faceShaded)) {
         const double k = LightConstant;
         const double s = (-k * px - k * py + k * pz) * face.attenControl;
-        context.workOut.SetPixel(x, y, ScaleColour(colour, s));
-        context.workIn.SetPixel(x, y, ScaleColour(colour, -s));
+        context.workOut.set(x, y, ScaleColour(colour, s));
+        context.workIn.set(x, y, ScaleColour(colour, -s));
     } else {
-        context.workOut.SetPixel(x, y, colour);
-        context.workIn.SetPixel(x, y, colour);
+        context.workOut.set(x, y, colour);
+        context.workIn.set(x, y, colour);
     }
 }
 
 void ShadeFace(const FaceShading &face, int bevelCount, const TBitmap &faceMask, TBitmap &workOut,
                TBitmap &workIn, TBitmap &imageMask)
 {
-    FacePassContext context{face,     GlyphCellOf(face), face.width / 2.0, face.height / 2.0,
-                            faceMask, workOut,           workIn,           imageMask};
+    PixelAccess out(workOut);
+    PixelAccess in(workIn);
+    PixelAccess mask(imageMask);
+    FacePassContext context{
+        face, GlyphCellOf(face), face.width / 2.0, face.height / 2.0, faceMask, out, in, mask};
     const double hw = context.hw;
     const double hh = context.hh;
     // In doubles, so that an absurd BevelWidth cannot overflow; it only empties the face.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Hemibtn/pixel_access.h"
 #include "toolkit/graphics/tcolor.h"
 
 #include <QPoint>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 class TBitmap;
@@ -14,9 +17,26 @@ inline constexpr double LightConstant = 0.5773502692;
 
 // Round to nearest, a tie to the even neighbour; NaN gives 0 and the result saturates far
 // outside any pixel range, so that any AttenControl is safe to convert.
-int RoundEven(double value);
-int FloorInt(double value);
-int CeilInt(double value);
+inline int SaturateToInt(double value)
+{
+    constexpr double limit = 1.0e9;
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::clamp(value, -limit, limit));
+}
+// nearbyint follows the current rounding mode, which is to-nearest-even by default.
+inline int RoundEven(double value)
+{
+    return SaturateToInt(std::nearbyint(value));
+}
+inline int FloorInt(double value)
+{
+    return SaturateToInt(std::floor(value));
+}
+inline int CeilInt(double value)
+{
+    return SaturateToInt(std::ceil(value));
+}
 
 // c + Round(c * s) for each channel, clamped to 0..255; the top byte of colour is ignored.
 TColor ScaleColour(TColor colour, double s);
@@ -79,9 +99,9 @@ struct FacePassContext
     double hw = 0;
     double hh = 0;
     const TBitmap &faceMask;
-    TBitmap &workOut;
-    TBitmap &workIn;
-    TBitmap &imageMask;
+    PixelAccess &workOut;
+    PixelAccess &workIn;
+    PixelAccess &imageMask;
 };
 
 void ShadeFacePixel(FacePassContext &context, int x, int y, double px, double py, double pz);
