@@ -945,14 +945,34 @@ void TestHemisphereButton::mainWindowImagesStoreAs1354ByteBlocks()
         QCOMPARE(bmp.size(), 1354);
         QCOMPARE(bmp.left(2), QByteArray("BM"));
     }
-    THemisphereButton read;
-    QVERIFY(readButtonXml(xml, read));
-    QCOMPARE(read.ImageOut().PixelFormat(), pf16bit);
-    QCOMPARE(read.ImageOut().Width(), 25);
+    PatternWindow window;
+    auto *read = new THemisphereButton(&window);
+    QVERIFY(readButtonXml(xml, *read));
+    QCOMPARE(read->ImageOut().PixelFormat(), pf16bit);
+    QCOMPARE(read->ImageOut().Width(), 25);
     // The stored images are the renderer's, each channel cut to five bits.
     for (int y = 0; y < 25; ++y)
         for (int x = 0; x < 25; ++x)
-            QCOMPARE(read.ImageIn().Pixel(x, y), b.ImageIn().Pixel(x, y) & 0xF8F8F8);
+            QCOMPARE(read->ImageIn().Pixel(x, y), b.ImageIn().Pixel(x, y) & 0xF8F8F8);
+
+    // A 16-bit mask's white still leaves the background exactly as it was.
+    read->move(0, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage();
+    TBitmap screen(25, 25);
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 25; ++x)
+            screen.SetPixel(x, y, fromQRgb(patternAt(x, y)));
+    read->PaintOn(screen.Canvas());
+    for (int y = 0; y < 25; ++y) {
+        for (int x = 0; x < 25; ++x) {
+            const bool face = read->ImageMask().Pixel(x, y) == clBlack;
+            const TColor expected = face ? read->ImageOut().Pixel(x, y) : fromQRgb(patternAt(x, y));
+            QCOMPARE(screen.Pixel(x, y), expected);
+            QCOMPARE(fromQRgb(shown.pixel(x, y)), expected);
+        }
+    }
 }
 
 QTEST_MAIN(TestHemisphereButton)
