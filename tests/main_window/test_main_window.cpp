@@ -95,6 +95,7 @@ private slots:
 
     void startUpState();
     void startUpChart();
+    void firstPaintRunsTheRecompute();
 
     void quickPageZeroesFreeDrinksThroughNestedRuns_data();
     void quickPageZeroesFreeDrinksThroughNestedRuns();
@@ -166,6 +167,16 @@ void MainWindowTest::startUpChart()
     QCOMPARE(shown.pixel(8, 0), qRgb(255, 0, 255));
     // Below the chart area lies the window's background.
     QCOMPARE(shown.pixel(200, 97), toQRgb(clBtnFace));
+}
+
+void MainWindowTest::firstPaintRunsTheRecompute()
+{
+    TForm1 form(germanNumberFormat(), [](const QString &) {});
+    int runs = 0;
+    form.setRecomputeProbe([&runs](int) { ++runs; });
+    form.show();
+    QTRY_VERIFY(runs >= 1);
+    QCOMPARE(form.PaintBox1->bitmap().Pixel(0, 95), clBlack);
 }
 
 void MainWindowTest::quickPageZeroesFreeDrinksThroughNestedRuns_data()

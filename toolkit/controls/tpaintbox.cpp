@@ -38,7 +38,8 @@ void TPaintBox::fitCanvas()
 
 void TPaintBox::Invalidate()
 {
-    if (m_painting)
+    // A hidden box has nothing to show; its first paint when shown must run the handler.
+    if (m_painting || !isVisible())
         return;
     m_showOnly = true;
     update();
