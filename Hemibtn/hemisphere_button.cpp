@@ -92,6 +92,15 @@ THemisphereButton::THemisphereButton(QWidget *parent) : QWidget(parent)
 
 THemisphereButton::~THemisphereButton() = default;
 
+template <typename T> void THemisphereButton::setRendering(T &field, const T &value)
+{
+    noteLoadingSize();
+    if (value == field)
+        return;
+    field = value;
+    renderAndRepaint();
+}
+
 void THemisphereButton::renderAndRepaint()
 {
     BuildImages();
@@ -162,30 +171,65 @@ void THemisphereButton::SetAllowAllUp(bool value)
     }
 }
 
-#define HEMIBTN_RENDERING_SETTER(Name, member, Type)                                               \
-    void THemisphereButton::Set##Name(Type value)                                                  \
-    {                                                                                              \
-        noteLoadingSize();                                                                         \
-        if (value == member)                                                                       \
-            return;                                                                                \
-        member = value;                                                                            \
-        renderAndRepaint();                                                                        \
-    }
+void THemisphereButton::SetAttenControl(double value)
+{
+    setRendering(m_attenControl, value);
+}
 
-HEMIBTN_RENDERING_SETTER(AttenControl, m_attenControl, double)
-HEMIBTN_RENDERING_SETTER(BevelInner, m_bevelInner, THemisphereBevel)
-HEMIBTN_RENDERING_SETTER(BevelOuter, m_bevelOuter, THemisphereBevel)
-HEMIBTN_RENDERING_SETTER(BorderColor, m_borderColor, TColor)
-HEMIBTN_RENDERING_SETTER(BorderStyle, m_borderStyle, TBorderStyle)
-HEMIBTN_RENDERING_SETTER(Caption, m_caption, const QString &)
-HEMIBTN_RENDERING_SETTER(FaceShaded, m_faceShaded, bool)
-HEMIBTN_RENDERING_SETTER(FaceTransparent, m_faceTransparent, bool)
-HEMIBTN_RENDERING_SETTER(GlyphShaded, m_glyphShaded, bool)
-HEMIBTN_RENDERING_SETTER(GlyphMapped, m_glyphMapped, bool)
-HEMIBTN_RENDERING_SETTER(GlyphTransparent, m_glyphTransparent, bool)
-HEMIBTN_RENDERING_SETTER(NumGlyphs, m_numGlyphs, int)
+void THemisphereButton::SetBevelInner(THemisphereBevel value)
+{
+    setRendering(m_bevelInner, value);
+}
 
-#undef HEMIBTN_RENDERING_SETTER
+void THemisphereButton::SetBevelOuter(THemisphereBevel value)
+{
+    setRendering(m_bevelOuter, value);
+}
+
+void THemisphereButton::SetBorderColor(TColor value)
+{
+    setRendering(m_borderColor, value);
+}
+
+void THemisphereButton::SetBorderStyle(TBorderStyle value)
+{
+    setRendering(m_borderStyle, value);
+}
+
+void THemisphereButton::SetCaption(const QString &value)
+{
+    setRendering(m_caption, value);
+}
+
+void THemisphereButton::SetFaceShaded(bool value)
+{
+    setRendering(m_faceShaded, value);
+}
+
+void THemisphereButton::SetFaceTransparent(bool value)
+{
+    setRendering(m_faceTransparent, value);
+}
+
+void THemisphereButton::SetGlyphShaded(bool value)
+{
+    setRendering(m_glyphShaded, value);
+}
+
+void THemisphereButton::SetGlyphMapped(bool value)
+{
+    setRendering(m_glyphMapped, value);
+}
+
+void THemisphereButton::SetGlyphTransparent(bool value)
+{
+    setRendering(m_glyphTransparent, value);
+}
+
+void THemisphereButton::SetNumGlyphs(int value)
+{
+    setRendering(m_numGlyphs, value);
+}
 
 void THemisphereButton::SetBevelWidth(int value)
 {

@@ -199,6 +199,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Compare, store, render and repaint: the write rule of the properties that shape the look.
+    template <typename T> void setRendering(T &field, const T &value);
     void renderAndRepaint();
     void noteLoadingSize();
     void requestedSize(int width, int height);
