@@ -1,5 +1,5 @@
 // A window showing the hemisphere button in the settings that shape it, for looking at the
-// rendering by eye: hemibtn_gallery [--screenshot file.png]
+// rendering by eye: hemibtn_gallery [--screenshot file.png [--zoom n]]
 #include "Hemibtn/hemisphere_button.h"
 #include "toolkit/graphics/tcanvas.h"
 
@@ -202,8 +202,13 @@ int main(int argc, char *argv[])
     const qsizetype shot = args.indexOf(u"--screenshot"_s);
     if (shot >= 0 && shot + 1 < args.size()) {
         const QString file = args[shot + 1];
-        QTimer::singleShot(200, &window, [&window, file] {
-            window.grab().save(file);
+        const qsizetype zoomAt = args.indexOf(u"--zoom"_s);
+        const int zoom =
+            zoomAt >= 0 && zoomAt + 1 < args.size() ? qMax(1, args[zoomAt + 1].toInt()) : 1;
+        QTimer::singleShot(200, &window, [&window, file, zoom] {
+            const QPixmap shot = window.grab();
+            shot.scaled(shot.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .save(file);
             QApplication::quit();
         });
     }
