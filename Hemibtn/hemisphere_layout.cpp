@@ -165,7 +165,7 @@ QString writeButtonXml(const THemisphereButton &button, std::optional<TPixelForm
         p.image(u"ImageGlyph"_s, button.Glyph(), imageFormat);
 
     xml.writeEndElement();
-    return text;
+    return text.trimmed(); // auto-formatting opens with a line break
 }
 
 bool readButtonXml(const QString &text, THemisphereButton &button, QString *error)

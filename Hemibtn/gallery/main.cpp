@@ -1,6 +1,9 @@
 // A window showing the hemisphere button in the settings that shape it, for looking at the
 // rendering by eye: hemibtn_gallery [--screenshot file.png [--zoom n]]
+// With --command-buttons it prints instead the layout elements of the main window's four
+// command buttons, rendered and stored as the main window's layout keeps them (16-bit images).
 #include "Hemibtn/hemisphere_button.h"
+#include "Hemibtn/hemisphere_layout.h"
 #include "toolkit/graphics/tcanvas.h"
 
 #include <QApplication>
@@ -9,6 +12,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -54,12 +58,49 @@ struct Sample
     int size = Size;
 };
 
+int printCommandButtons()
+{
+    struct Command
+    {
+        const char *name;
+        int top;
+        QString caption;
+        QString hint;
+    };
+    const Command commands[] = {
+        {"HemisphereButton4", 242, u"K"_s,
+         u"Kopiert die Ergebnisse als Text in die Zwischenablage"_s},
+        {"HemisphereButton3", 268, u"Z"_s, u"Alle Werte auf Null setzen"_s},
+        {"HemisphereButton2", 294, u"F"_s, u"Berechnungsformeln"_s},
+        {"HemisphereButton1", 320, u"I"_s, u"Programminfo"_s},
+    };
+    TFont font;
+    font.SetName(u"MS Sans Serif"_s);
+    font.SetHeight(-11);
+    font.SetStyle(fsBold);
+    font.SetColor(clWindowText);
+    for (const Command &command : commands) {
+        THemisphereButton button;
+        button.setObjectName(QString::fromLatin1(command.name));
+        button.setToolTip(command.hint);
+        button.SetFaceColor(clTeal);
+        button.SetFont(font);
+        button.SetCaption(command.caption);
+        button.SetBounds(528, command.top, 25, 25);
+        std::fputs(writeButtonXml(button, pf16bit).toUtf8().constData(), stdout);
+        std::fputs("\n", stdout);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     registerPixelFonts();
+    if (app.arguments().contains(u"--command-buttons"_s))
+        return printCommandButtons();
 
     TBitmap strip;
     drawGlyphStrip(strip);
