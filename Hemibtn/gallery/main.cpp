@@ -1,5 +1,5 @@
 // A window showing the hemisphere button in the settings that shape it, for looking at the
-// rendering by eye: hemibtn_gallery [--screenshot file.png [--zoom n]]
+// rendering by eye: hemibtn_gallery [--screenshot file.png [--zoom n] [--from-screen]]
 // With --command-buttons it prints instead the layout elements of the main window's four
 // command buttons, rendered and stored as the main window's layout keeps them (16-bit images).
 #include "Hemibtn/hemisphere_button.h"
@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -246,8 +247,11 @@ int main(int argc, char *argv[])
         const qsizetype zoomAt = args.indexOf(u"--zoom"_s);
         const int zoom =
             zoomAt >= 0 && zoomAt + 1 < args.size() ? qMax(1, args[zoomAt + 1].toInt()) : 1;
-        QTimer::singleShot(200, &window, [&window, file, zoom] {
-            const QPixmap shot = window.grab();
+        // --from-screen reads back what the window system shows instead of rendering anew.
+        const bool fromScreen = args.contains(u"--from-screen"_s);
+        QTimer::singleShot(500, &window, [&window, file, zoom, fromScreen] {
+            const QPixmap shot =
+                fromScreen ? window.screen()->grabWindow(window.winId()) : window.grab();
             shot.scaled(shot.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                 .save(file);
             QApplication::quit();
