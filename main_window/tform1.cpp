@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 
 #include <array>
@@ -80,6 +81,14 @@ void TForm1::prepareLook()
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    // The page tabs take the focus between Memo5 and the page's fields. The page control itself
+    // must not pass the focus on to its tabs, or Tab would come back to them from the end of the
+    // page, where the page control stands in the focus chain.
+    PageControl1->setFocusProxy(nullptr);
+    PageControl1->setFocusPolicy(Qt::NoFocus);
+    PageControl1->tabBar()->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(Memo5, PageControl1->tabBar());
+    QWidget::setTabOrder(PageControl1->tabBar(), Edit2);
     Memo2->setFocus();
 }
 

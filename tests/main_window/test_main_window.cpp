@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -96,6 +97,7 @@ private slots:
     void startUpState();
     void startUpChart();
     void firstPaintRunsTheRecompute();
+    void tabKeyFollowsTheFocusOrder();
 
     void quickPageZeroesFreeDrinksThroughNestedRuns_data();
     void quickPageZeroesFreeDrinksThroughNestedRuns();
@@ -177,6 +179,31 @@ void MainWindowTest::firstPaintRunsTheRecompute()
     form.show();
     QTRY_VERIFY(runs >= 1);
     QCOMPARE(form.PaintBox1->bitmap().Pixel(0, 95), clBlack);
+}
+
+void MainWindowTest::tabKeyFollowsTheFocusOrder()
+{
+    Window w;
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), w->Memo2);
+    QList<QWidget *> visited;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget());
+    }
+    const QList<QWidget *> expected{w->Memo3,  w->Memo4, w->Memo5,  w->PageControl1->tabBar(),
+                                    w->Edit2,  w->Edit4, w->Edit10, w->Edit8,
+                                    w->Edit12, w->Edit6, w->Memo1,  w->Memo2};
+    QCOMPARE(visited, expected);
+
+    w.showPage(3);
+    w->RadioGroup1->button(0)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->SpinEdit2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->TrackBar1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Memo1);
 }
 
 void MainWindowTest::quickPageZeroesFreeDrinksThroughNestedRuns_data()
