@@ -10,11 +10,13 @@
 #include "toolkit/graphics/tfont.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -32,6 +34,7 @@ private slots:
     void messageGetsFullStopUnlessEndingLow_data();
     void messageGetsFullStopUnlessEndingLow();
     void dispatchReportsAndLetsTheRaiserGoOn();
+    void errorBoxShowsTheMessage();
 
     void spinEditValueIsTheWholeNumberTyped_data();
     void spinEditValueIsTheWholeNumberTyped();
@@ -95,6 +98,28 @@ void ControlsTest::dispatchReportsAndLetsTheRaiserGoOn()
     QCOMPARE(reported.size(), 2);
     QCOMPARE(reported[0], u"'' ist kein gültiger Gleitkommawert."_s);
     QVERIFY(!reported[1].isEmpty());
+}
+
+void ControlsTest::errorBoxShowsTheMessage()
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton *> buttons;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons();
+        box->accept();
+    });
+    showErrorBox(nullptr, u"Gleitkommaüberlauf."_s);
+    QCOMPARE(title, u"Pegulon"_s);
+    QCOMPARE(text, u"Gleitkommaüberlauf."_s);
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons.size(), 1);
 }
 
 void ControlsTest::spinEditValueIsTheWholeNumberTyped_data()

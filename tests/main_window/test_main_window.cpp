@@ -96,6 +96,8 @@ private slots:
 
     void startUpState();
     void startUpChart();
+    void layoutPlacesControls_data();
+    void layoutPlacesControls();
     void firstPaintRunsTheRecompute();
     void tabKeyFollowsTheFocusOrder();
 
@@ -169,6 +171,48 @@ void MainWindowTest::startUpChart()
     QCOMPARE(shown.pixel(8, 0), qRgb(255, 0, 255));
     // Below the chart area lies the window's background.
     QCOMPARE(shown.pixel(200, 97), toQRgb(clBtnFace));
+}
+
+void MainWindowTest::layoutPlacesControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place"); // in the window's client area
+    QTest::addColumn<QString>("text");
+    QTest::newRow("left panel") << u"Panel1"_s << QRect(8, 8, 88, 353) << QString();
+    QTest::newRow("glass") << u"Image1"_s << QRect(24, 40, 64, 184) << QString();
+    QTest::newRow("pages") << u"PageControl1"_s << QRect(104, 8, 516, 137) << QString();
+    QTest::newRow("result frame") << u"Bevel1"_s << QRect(104, 152, 516, 206) << QString();
+    QTest::newRow("maximum") << u"Memo2"_s << QRect(240, 160, 89, 17) << QString();
+    QTest::newRow("sober") << u"Memo5"_s << QRect(240, 208, 89, 17) << QString();
+    QTest::newRow("effect") << u"Memo1"_s << QRect(341, 174, 268, 55) << QString();
+    QTest::newRow("chart") << u"PaintBox1"_s << QRect(125, 243, 400, 98) << QString();
+    QTest::newRow("chart frame") << u"Bevel2"_s << QRect(124, 242, 402, 98) << QString();
+    QTest::newRow("status bar") << u"StatusBar1"_s << QRect(0, 367, 626, 20) << QString();
+    QTest::newRow("copy label") << u"Label14"_s << QRect(553, 247, -1, -1) << u"opieren"_s;
+    QTest::newRow("reset label") << u"Label23"_s << QRect(553, 273, -1, -1) << u"urücksetzen"_s;
+    QTest::newRow("formulas label") << u"Label24"_s << QRect(553, 300, -1, -1) << u"ormeln"_s;
+    QTest::newRow("info label") << u"Label25"_s << QRect(553, 325, -1, -1) << u"nfo"_s;
+    QTest::newRow("axis 5") << u"StaticText17"_s << QRect(108, 238, -1, -1) << u"5,0"_s;
+    QTest::newRow("axis hours") << u"StaticText6"_s << QRect(434, 342, -1, -1)
+                                << u"Zeit [Stunden]"_s;
+    QTest::newRow("caption of the maximum")
+        << u"StaticText1"_s << QRect(141, 160, -1, -1) << u"Promille-Maximum:"_s;
+}
+
+void MainWindowTest::layoutPlacesControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    Window w;
+    auto *widget = w->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    const QRect actual(widget->mapTo(w.form.get(), QPoint(0, 0)), widget->size());
+    QCOMPARE(actual.topLeft(), place.topLeft());
+    if (place.width() > 0)
+        QCOMPARE(actual.size(), place.size());
+    if (auto *label = qobject_cast<QLabel *>(widget); label && !text.isEmpty())
+        QCOMPARE(label->text(), text);
 }
 
 void MainWindowTest::firstPaintRunsTheRecompute()
