@@ -573,6 +573,9 @@ bool THemisphereButton::event(QEvent *event)
         MouseMove(shiftStateOf(mouse), p.x(), p.y());
         return true;
     }
+    // Another window took the mouse: the release of a press will not come here.
+    if (event->type() == QEvent::WindowDeactivate)
+        cancelPress();
     return QWidget::event(event);
 }
 
@@ -580,13 +583,6 @@ void THemisphereButton::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     cancelPress();
-}
-
-void THemisphereButton::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        cancelPress();
 }
 
 void THemisphereButton::mousePressEvent(QMouseEvent *event)

@@ -723,8 +723,21 @@ void TestHemisphereButton::lostReleaseCancelsThePress()
     QVERIFY(!a->Down());
     QVERIFY(!log.lines.contains(u"A click 1"_s));
 
-    // A grouped button that was down at the press stays down.
+    // Another window taking over the mouse ends the press the same way.
     a->show();
+    QApplication::setActiveWindow(&window);
+    QTRY_VERIFY(window.isActiveWindow());
+    press(a, {12, 12});
+    QVERIFY(a->Down());
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!window.isActiveWindow());
+    QVERIFY(!a->Tracking());
+    QVERIFY(!a->Down());
+    other.hide();
+
+    // A grouped button that was down at the press stays down.
     a->SetDown(true);
     press(a, {12, 12});
     a->hide();
