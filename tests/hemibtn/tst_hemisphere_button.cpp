@@ -142,6 +142,7 @@ private slots:
     void allowAllUpSpreadsOverTheGroupOnly();
     void pointInFace_data();
     void pointInFace();
+    void commandButtonFaceRows();
     void clickOnUngroupedButton();
     void dragOffAndBackOn_data();
     void dragOffAndBackOn();
@@ -515,6 +516,28 @@ void TestHemisphereButton::pointInFace()
         QVERIFY2(b.PointInFace(p.x(), p.y()), qPrintable(u"%1,%2"_s.arg(p.x()).arg(p.y())));
     for (const QPoint &p : outside)
         QVERIFY2(!b.PointInFace(p.x(), p.y()), qPrintable(u"%1,%2"_s.arg(p.x()).arg(p.y())));
+}
+
+void TestHemisphereButton::commandButtonFaceRows()
+{
+    // 25 x 25 with one bevel of width 2: semi-axes 10.5 about (12.5, 12.5).
+    THemisphereButton b;
+    auto insideSpan = [&b](int y) {
+        int first = -1, last = -1;
+        for (int x = -2; x < 28; ++x) {
+            if (b.PointInFace(x, y)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        return QPoint(first, last);
+    };
+    QCOMPARE(insideSpan(2), QPoint(-1, -1));
+    QCOMPARE(insideSpan(3), QPoint(9, 16));
+    QCOMPARE(insideSpan(12), QPoint(3, 22));
+    QCOMPARE(insideSpan(22), QPoint(9, 16));
+    QCOMPARE(insideSpan(23), QPoint(-1, -1));
 }
 
 void TestHemisphereButton::clickOnUngroupedButton()

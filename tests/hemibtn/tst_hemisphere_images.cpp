@@ -90,6 +90,7 @@ private slots:
     void withoutBevelTheFaceIsNotCut();
     void pressedEqualsReleasedWithoutShading_data();
     void pressedEqualsReleasedWithoutShading();
+    void borderColourChangesOnlyBorderPixels_data();
     void borderColourChangesOnlyBorderPixels();
     void captionOrigin_data();
     void captionOrigin();
@@ -267,9 +268,24 @@ void TestHemisphereImages::pressedEqualsReleasedWithoutShading()
     QCOMPARE(r.in.image(), r.out.image());
 }
 
+void TestHemisphereImages::borderColourChangesOnlyBorderPixels_data()
+{
+    QTest::addColumn<int>("outer");
+    QTest::addColumn<int>("inner");
+    QTest::addColumn<int>("borderInset");
+    QTest::newRow("one bevel: on the face's edge") << int(hbLowered) << int(hbNone) << 2;
+    QTest::newRow("two bevels: on the face's edge") << int(hbLowered) << int(hbRaised) << 4;
+    QTest::newRow("no bevel: on the outline") << int(hbNone) << int(hbNone) << 0;
+}
+
 void TestHemisphereImages::borderColourChangesOnlyBorderPixels()
 {
+    QFETCH(int, outer);
+    QFETCH(int, inner);
+    QFETCH(int, borderInset);
     ButtonLook look = mainWindowLook();
+    look.bevelOuter = THemisphereBevel(outer);
+    look.bevelInner = THemisphereBevel(inner);
     look.borderStyle = bsSingle;
     const Rendered gray(look);
     look.borderColor = clNavy;
@@ -277,7 +293,7 @@ void TestHemisphereImages::borderColourChangesOnlyBorderPixels()
     TBitmap outline(25, 25);
     outline.Canvas().Pen.SetColor(clBlack);
     outline.Canvas().Brush.SetStyle(bsClear);
-    outline.Canvas().Ellipse(2, 2, 23, 23);
+    outline.Canvas().Ellipse(borderInset, borderInset, 25 - borderInset, 25 - borderInset);
     int border = 0;
     for (int y = 0; y < 25; ++y) {
         for (int x = 0; x < 25; ++x) {
