@@ -6,10 +6,38 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Qt aborts when it finds no display; say so plainly instead and end normally.
+bool displayAvailable(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return true;
+    }
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_UNIX
+    if (!displayAvailable(argc, argv)) {
+        std::fputs("Pegulon: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY "
+                   "ist gesetzt).\nStarten Sie Pegulon in einer grafischen Sitzung oder mit "
+                   "\"xvfb-run -a pegulon\".\n",
+                   stderr);
+        return 1;
+    }
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Pegulon"_s);
     QApplication::setApplicationDisplayName(u"Pegulon"_s);
