@@ -243,6 +243,13 @@ void ControlsTest::spinEditStepsWithinRange()
     QCOMPARE(edit.Text(), u"3"_s);
     edit.SetValue(1000);
     QCOMPARE(edit.Text(), u"3"_s);
+
+    // The arrow buttons at the right edge step as the keys do.
+    edit.resize(49, 22);
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(edit.width() - 4, 4));
+    QCOMPARE(edit.Text(), u"3"_s);
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(edit.width() - 4, edit.height() - 4));
+    QCOMPARE(edit.Text(), u"2"_s);
 }
 
 void ControlsTest::changeEventsOnlyOnRealChangeAndNested()
