@@ -157,6 +157,8 @@ private slots:
     void paintOnLeavesEveryPixelOutsideTheMask();
     void paintEventShowsTheSameAsPaintOn();
     void layoutRoundTrip();
+    void readerRefusesWhatIsNoButtonElement_data();
+    void readerRefusesWhatIsNoButtonElement();
     void uicLoadedButtonsShowTheirStoredImages();
     void malformedStoredImagesLeaveEmptyImages_data();
     void malformedStoredImagesLeaveEmptyImages();
@@ -882,6 +884,37 @@ void TestHemisphereButton::layoutRoundTrip()
     read->SetBounds(0, 0, 30, 28);
     QCOMPARE(read->RenderCount(), 0);
     QCOMPARE(read->storedImageOut(), b->storedImageOut());
+}
+
+void TestHemisphereButton::readerRefusesWhatIsNoButtonElement_data()
+{
+    QTest::addColumn<QString>("xml");
+    const QString head = u"<widget class=\"THemisphereButton\" name=\"B\">"_s;
+    QTest::newRow("another class") << u"<widget class=\"QLabel\" name=\"B\"/>"_s;
+    QTest::newRow("not XML") << u"THemisphereButton"_s;
+    QTest::newRow("unknown property")
+        << head +
+               u"<property name=\"Colour\" stdset=\"0\"><number>1</number></property></widget>"_s;
+    QTest::newRow("not a Boolean")
+        << head + u"<property name=\"Down\" stdset=\"0\"><bool>ja</bool></property></widget>"_s;
+    QTest::newRow("unknown bevel")
+        << head +
+               u"<property name=\"BevelOuter\" stdset=\"0\"><enum>hbDeep</enum></property></widget>"_s;
+    QTest::newRow("broken geometry")
+        << head + u"<property name=\"geometry\"><rect><x>a</x></rect></property></widget>"_s;
+    QTest::newRow("unclosed") << head + u"<property name=\"Down\" stdset=\"0\"><bool>true</bool>"_s;
+}
+
+void TestHemisphereButton::readerRefusesWhatIsNoButtonElement()
+{
+    QFETCH(QString, xml);
+    THemisphereButton b;
+    QString error;
+    QVERIFY(!readButtonXml(xml, b, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(b.BevelOuter(), hbLowered);
+    QCOMPARE(b.RenderCount(), 0);
+    QVERIFY(!LayoutLoading::active());
 }
 
 void TestHemisphereButton::uicLoadedButtonsShowTheirStoredImages()
