@@ -166,6 +166,7 @@ void TForm1::run(Origin origin, const std::function<void()> &body)
 
 void TForm1::report(const QString &message)
 {
+    ++m_failureCount;
     if (m_paintDepth == 0) {
         m_failureShown = true;
         m_reporter(message);
@@ -302,7 +303,12 @@ void TForm1::Button4Click()
         litres->setText(u"0"_s);
     }
     SpinEdit1->SetValue(1);
+    const int failuresBefore = m_failureCount;
     RadioGroup1->SetItemIndex(0);
+    // The sex group's click runs its recompute inside the write, and a failure there ends the
+    // reset: the remaining inputs keep their values until the reset is run again.
+    if (m_failureCount != failuresBefore)
+        return;
     SpinEdit2->SetValue(80);
     // The slider and the list raise nothing when set by program: recompute for them here.
     const bool sliderOrListChanges = TrackBar1->Position() != 4 || ComboBox2->currentIndex() != 1;

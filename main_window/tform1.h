@@ -86,4 +86,7 @@ private:
     // A failure has been shown since the inputs last changed: a repaint that fails the same way
     // stays silent, so that a message box, which itself causes repaints, never starts a chain.
     bool m_failureShown = false;
+    // Counts every failure reported, so that the reset can tell whether a write's nested
+    // recompute failed.
+    int m_failureCount = 0;
 };

@@ -123,7 +123,7 @@ private slots:
 
     void resetAtStartChangesNothing();
     void resetRestoresEveryInput();
-    void resetRecoversFromAStrengthOfZero();
+    void resetEndsWhereTheSexGroupsRecomputeFails();
 
     void copyPutsTheReportOnTheClipboard();
     void copyLabelNeedsALeftClickOnIt();
@@ -624,7 +624,7 @@ void MainWindowTest::resetRestoresEveryInput()
     QVERIFY(w.runs >= 2);
 }
 
-void MainWindowTest::resetRecoversFromAStrengthOfZero()
+void MainWindowTest::resetEndsWhereTheSexGroupsRecomputeFails()
 {
     Window w;
     w.showPage(1);
@@ -632,12 +632,19 @@ void MainWindowTest::resetRecoversFromAStrengthOfZero()
     w->RadioGroup1->SetItemIndex(1);
     QVERIFY(!w.messages.isEmpty());
     w.messages.clear();
+
+    // The sex group's recompute still fails on the strength of 0: the reset stops there.
     QTest::mouseClick(w->Label23, Qt::LeftButton);
     QCOMPARE(w->RadioGroup1->ItemIndex(), 0);
+    QCOMPARE(w->SpinEdit5->Value(), 0);
+    QCOMPARE(w.messages, QStringList{u"Gleitkommadivision durch Null."_s});
+
+    // Run again, the sex group no longer changes and the reset reaches the strengths.
+    w.messages.clear();
+    QTest::mouseClick(w->Label23, Qt::LeftButton);
     QCOMPARE(w->SpinEdit5->Value(), 15);
     QCOMPARE(w.results(), startResults);
-    // Each recompute before the strengths are reached still fails and says so.
-    QCOMPARE(w.messages, QStringList{u"Gleitkommadivision durch Null."_s});
+    QVERIFY(w.messages.isEmpty());
 }
 
 void MainWindowTest::copyPutsTheReportOnTheClipboard()
