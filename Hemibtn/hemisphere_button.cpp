@@ -56,22 +56,6 @@ QPoint pixelOf(const QMouseEvent *event)
     return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
 }
 
-// A 16-bit image keeps each channel in its top five bits, so its white reads 0xF8F8F8, not the
-// all-ones a mask needs: outside the face the low bits of the background would be cleared.
-// Painting therefore widens a 16-bit mask's channels to eight bits, as a screen shows it.
-QImage maskForPainting(const TBitmap &mask)
-{
-    if (mask.PixelFormat() != pf16bit)
-        return mask.image();
-    QImage wide = mask.image().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < wide.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(wide.scanLine(y));
-        for (int x = 0; x < wide.width(); ++x)
-            line[x] |= (line[x] >> 5) & 0x070707;
-    }
-    return wide;
-}
-
 QString storedImage(const TBitmap &bitmap)
 {
     return QString::fromLatin1(bitmap.SaveToStream().toBase64());
@@ -522,9 +506,8 @@ void THemisphereButton::PaintOn(TCanvas &screen) const
     if (w <= 0 || h <= 0)
         return;
     const QRect r(0, 0, w, h);
-    TBitmap mask;
-    mask.image() = maskForPainting(m_imageMask);
-    // The face's canvas is used as a copy source only.
+    // The mask's and the face's canvases are used as copy sources only.
+    auto &mask = const_cast<TBitmap &>(m_imageMask);
     auto &face = const_cast<TBitmap &>(m_down ? m_imageIn : m_imageOut);
 
     TBitmap b(w, h);
@@ -549,7 +532,7 @@ void THemisphereButton::paintEvent(QPaintEvent *)
         return;
     // The same composition as PaintOn, done by the painter's raster operations on what the
     // parent has just drawn beneath: background AND mask, then OR (face AND NOT mask).
-    const QImage mask = maskForPainting(m_imageMask);
+    const QImage &mask = m_imageMask.image();
     QImage faceOutsideMask = mask.copy();
     {
         QPainter erase(&faceOutsideMask);

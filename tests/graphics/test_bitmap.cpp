@@ -72,13 +72,16 @@ QByteArray bytes(std::initializer_list<int> values)
     return data;
 }
 
-// Every channel of every pixel has its low three bits clear.
+// Every channel of every pixel is a 5-bit value widened by repeating its top bits.
 bool holds555Only(const TBitmap &bitmap)
 {
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x)
-            if (bitmap.Pixel(x, y) & 0x070707)
-                return false;
+            for (int shift : {0, 8, 16}) {
+                const TColor v = bitmap.Pixel(x, y) >> shift & 0xFF;
+                if (v != ((v & 0xF8) | v >> 5))
+                    return false;
+            }
     return true;
 }
 
@@ -101,6 +104,7 @@ private slots:
     void sixteenBitKeepsOnly555Values();
 
     void savesSixteenBitFile();
+    void sixteenBitWhiteAndBlackMaskExactly();
     void savesTwentyFourBitFileWithPaddedRows();
     void emptyBitmapRoundTrip();
     void loadsOtherLayouts_data();
@@ -153,18 +157,18 @@ void TestBitmap::sixteenBitKeepsOnly555Values_data()
     QTest::addColumn<TColor>("expected"); // at (4, 4)
 
     QTest::newRow("SetPixel") << Drawing([](TBitmap &b) { b.SetPixel(4, 4, odd); })
-                              << RGB(0x10, 0x28, 0x98);
+                              << RGB(0x10, 0x29, 0x9C);
     QTest::newRow("Ellipse") << Drawing([](TBitmap &b) {
         b.Canvas().Brush.SetColor(odd);
         b.Canvas().Ellipse(0, 0, 9, 9);
-    }) << RGB(0x10, 0x28, 0x98);
+    }) << RGB(0x10, 0x29, 0x9C);
     QTest::newRow("NOTSRCCOPY") << Drawing([](TBitmap &b) {
         TBitmap source(9, 9);
         source.Canvas().Brush.SetColor(odd);
         source.Canvas().FillRect(QRect(0, 0, 9, 9));
         b.Canvas().CopyMode = NOTSRCCOPY;
         b.Canvas().CopyRect(QRect(0, 0, 9, 9), source.Canvas(), QRect(0, 0, 9, 9));
-    }) << RGB(0xE8, 0xD0, 0x60);
+    }) << RGB(0xEF, 0xD6, 0x63);
     QTest::newRow("TextOut") << Drawing([](TBitmap &b) {
         b.Canvas().Brush.SetColor(odd);
         b.Canvas().Font.SetColor(RGB(1, 2, 3));
@@ -174,7 +178,7 @@ void TestBitmap::sixteenBitKeepsOnly555Values_data()
         b.SetPixelFormat(pf24bit);
         b.SetPixel(4, 4, odd);
         b.SetPixelFormat(pf16bit);
-    }) << RGB(0x10, 0x28, 0x98);
+    }) << RGB(0x10, 0x29, 0x9C);
 }
 
 void TestBitmap::sixteenBitKeepsOnly555Values()
@@ -218,9 +222,35 @@ void TestBitmap::savesSixteenBitFile()
     loaded.LoadFromStream(file);
     QCOMPARE(loaded.PixelFormat(), pf16bit);
     QCOMPARE(loaded.Width(), 25);
-    QCOMPARE(loaded.Pixel(12, 12), RGB(0, 0x80, 0x80));
-    QCOMPARE(loaded.Pixel(0, 24), RGB(0x08, 0x10, 0xF8));
+    QCOMPARE(loaded.Pixel(12, 12), RGB(0, 0x84, 0x84));
+    QCOMPARE(loaded.Pixel(0, 24), RGB(0x08, 0x10, 0xFF));
     QCOMPARE(loaded.SaveToStream(), file);
+}
+
+// A 16-bit mask, white outside and black inside, is ANDed onto a background: where it is white
+// every bit of the background must stay, also after a trip through a 16-bit file.
+void TestBitmap::sixteenBitWhiteAndBlackMaskExactly()
+{
+    constexpr TColor background = RGB(0x17, 0x2F, 0x99);
+    TBitmap mask(2, 1, pf16bit);
+    mask.SetPixel(1, 0, clBlack);
+    const QByteArray file = mask.SaveToStream();
+    QCOMPARE(u16(file, 54), 0x7FFF);
+    QCOMPARE(u16(file, 56), 0);
+    TBitmap stored;
+    stored.LoadFromStream(file);
+
+    for (TBitmap *m : {&mask, &stored}) {
+        QCOMPARE(m->Pixel(0, 0), clWhite);
+        QCOMPARE(m->Pixel(1, 0), clBlack);
+        TBitmap screen(2, 1);
+        screen.Canvas().Brush.SetColor(background);
+        screen.Canvas().FillRect(QRect(0, 0, 2, 1));
+        screen.Canvas().CopyMode = SRCAND;
+        screen.Canvas().CopyRect(QRect(0, 0, 2, 1), m->Canvas(), QRect(0, 0, 2, 1));
+        QCOMPARE(screen.Pixel(0, 0), background);
+        QCOMPARE(screen.Pixel(1, 0), clBlack);
+    }
 }
 
 void TestBitmap::savesTwentyFourBitFileWithPaddedRows()
@@ -280,12 +310,14 @@ void TestBitmap::loadsOtherLayouts_data()
                             << QList<TColor>{RGB(9, 8, 7), RGB(12, 11, 10), RGB(3, 2, 1),
                                              RGB(6, 5, 4)};
     const QByteArray masks565 = bytes({0, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0});
-    BmpFile bitfields{2, 1, 16, 3, 0, masks565, bytes({0x1F, 0xF8, 0xE0, 0x07})};
+    // Channels read as a screen shows them, widened by repeating their top bits; the 6-bit
+    // green of 5-6-5 (35) is then cut to what a 16-bit bitmap holds (17 of 31).
+    BmpFile bitfields{2, 1, 16, 3, 0, masks565, bytes({0x1F, 0xF8, 0x60, 0x04})};
     QTest::newRow("16 bit 5-6-5") << bitfields.bytes() << pf16bit
-                                  << QList<TColor>{RGB(0xF8, 0, 0xF8), RGB(0, 0xF8, 0)};
-    BmpFile plain16{2, 1, 16, 0, 0, {}, bytes({0x1F, 0x7C, 0xE0, 0x03})};
+                                  << QList<TColor>{RGB(0xFF, 0, 0xFF), RGB(0, 0x8C, 0)};
+    BmpFile plain16{2, 1, 16, 0, 0, {}, bytes({0x1F, 0x7C, 0x20, 0x02})};
     QTest::newRow("16 bit 5-5-5") << plain16.bytes() << pf16bit
-                                  << QList<TColor>{RGB(0xF8, 0, 0xF8), RGB(0, 0xF8, 0)};
+                                  << QList<TColor>{RGB(0xFF, 0, 0xFF), RGB(0, 0x8C, 0)};
 }
 
 void TestBitmap::loadsOtherLayouts()

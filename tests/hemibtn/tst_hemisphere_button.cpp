@@ -931,14 +931,14 @@ void TestHemisphereButton::uicLoadedButtonsShowTheirStoredImages()
     QCOMPARE(stored->GlyphIndex(), 3); // above NumGlyphs, accepted while reading
     QCOMPARE(stored->Caption(), u"K"_s);
     QCOMPARE(stored->ImageOut().PixelFormat(), pf16bit);
-    QCOMPARE(stored->ImageOut().Pixel(12, 12), RGB(248, 0, 0));
+    QCOMPARE(stored->ImageOut().Pixel(12, 12), RGB(255, 0, 0));
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(stored->RenderCount(), 0);
-    QCOMPARE(window.grab().toImage().pixel(5 + 12, 5 + 12), qRgb(248, 0, 0));
+    QCOMPARE(window.grab().toImage().pixel(5 + 12, 5 + 12), qRgb(255, 0, 0));
     stored->SetDown(true);
-    QCOMPARE(window.grab().toImage().pixel(5 + 12, 5 + 12), qRgb(0, 0, 248));
+    QCOMPARE(window.grab().toImage().pixel(5 + 12, 5 + 12), qRgb(0, 0, 255));
 
     // The damaged button opened with empty images and paints nothing.
     THemisphereButton *damaged = ui.Damaged;
@@ -949,7 +949,7 @@ void TestHemisphereButton::uicLoadedButtonsShowTheirStoredImages()
     // The first rendering write replaces the stored images.
     stored->SetCaption(u"Z"_s);
     QCOMPARE(stored->RenderCount(), 1);
-    QVERIFY(stored->ImageOut().Pixel(12, 12) != RGB(248, 0, 0));
+    QVERIFY(stored->ImageOut().Pixel(12, 12) != RGB(255, 0, 0));
     QCOMPARE(stored->ImageOut().PixelFormat(), pf16bit);
 }
 
@@ -1019,10 +1019,19 @@ void TestHemisphereButton::mainWindowImagesStoreAs1354ByteBlocks()
     QVERIFY(readButtonXml(xml, *read));
     QCOMPARE(read->ImageOut().PixelFormat(), pf16bit);
     QCOMPARE(read->ImageOut().Width(), 25);
-    // The stored images are the renderer's, each channel cut to five bits.
+    // The stored images are the renderer's, each channel cut to five bits and shown widened
+    // back to eight by repeating its top bits.
+    const auto shown16 = [](TColor c) {
+        TColor result = 0;
+        for (int shift : {0, 8, 16}) {
+            const TColor v = c >> shift & 0xFF;
+            result |= ((v & 0xF8) | v >> 5) << shift;
+        }
+        return result;
+    };
     for (int y = 0; y < 25; ++y)
         for (int x = 0; x < 25; ++x)
-            QCOMPARE(read->ImageIn().Pixel(x, y), b.ImageIn().Pixel(x, y) & 0xF8F8F8);
+            QCOMPARE(read->ImageIn().Pixel(x, y), shown16(b.ImageIn().Pixel(x, y)));
 
     // A 16-bit mask's white still leaves the background exactly as it was.
     read->move(0, 0);

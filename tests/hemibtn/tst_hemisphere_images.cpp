@@ -430,8 +430,9 @@ void TestHemisphereImages::imagesKeepTheirPixelFormat()
     BuildImages(mainWindowLook(), r.out, r.in, r.mask);
     QCOMPARE(r.out.PixelFormat(), pf16bit);
     QCOMPARE(r.in.PixelFormat(), pf24bit);
-    // A 5-5-5 image keeps only the top five bits of each channel.
-    QCOMPARE(r.out.Pixel(12, 12), RGB(0, 200, 200));
+    // A 5-5-5 image keeps only the top five bits of each channel, shown widened to eight by
+    // repeating them (200 = 11001000 reads 11001110).
+    QCOMPARE(r.out.Pixel(12, 12), RGB(0, 206, 206));
     QCOMPARE(r.in.Pixel(12, 12), RGB(0, 54, 54));
 }
 

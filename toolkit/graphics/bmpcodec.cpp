@@ -1,5 +1,7 @@
 #include "toolkit/graphics/bmpcodec.h"
 
+#include "toolkit/graphics/pixeltarget.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -67,8 +69,9 @@ struct Fields
     std::uint32_t red, green, blue;
 };
 
-// One colour channel of a 16- or 32-bit pixel: a contiguous run of bits, widened to 8 bits
-// the way the 16-bit bitmap keeps it (a 5-bit value c becomes c << 3).
+// One colour channel of a 16- or 32-bit pixel: a contiguous run of five, six or eight bits,
+// widened to 8 bits by repeating its top bits, as a screen shows it (a 5-bit value c becomes
+// (c << 3) | (c >> 2), so 31 reads 255).
 class Channel
 {
 public:
@@ -80,11 +83,14 @@ public:
         while (m_shift + bits < 32 && (mask >> (m_shift + bits) & 1))
             ++bits;
         m_narrow = bits > 8 ? bits - 8 : 0;
-        m_widen = bits < 8 ? 8 - bits : 0;
+        bits -= m_narrow;
+        m_widen = 8 - bits;
+        m_refill = bits - m_widen;
     }
     int operator()(std::uint32_t pixel) const
     {
-        return int(((pixel & m_mask) >> m_shift >> m_narrow) << m_widen);
+        const std::uint32_t c = (pixel & m_mask) >> m_shift >> m_narrow;
+        return int(c << m_widen | c >> m_refill);
     }
 
 private:
@@ -92,6 +98,7 @@ private:
     int m_shift = 0;
     int m_narrow = 0;
     int m_widen = 0;
+    int m_refill = 0;
 };
 
 } // namespace
@@ -223,7 +230,6 @@ DecodedBmp decodeBmp(const QByteArray &data)
     result.image = QImage(int(width), int(height), QImage::Format_RGB32);
     if (result.image.isNull())
         refuse(u"das Bild ist zu groß für den Speicher"_s);
-    const std::uint32_t keep = result.format == pf16bit ? 0xFFF8F8F8 : 0xFFFFFFFF;
     const Channel red(fields.red);
     const Channel green(fields.green);
     const Channel blue(fields.blue);
@@ -245,7 +251,8 @@ DecodedBmp decodeBmp(const QByteArray &data)
             }
             case 16: {
                 const std::uint32_t v = std::uint32_t(row[2 * x] | row[2 * x + 1] << 8);
-                c = qRgb(red(v), green(v), blue(v));
+                // The 6-bit green of 5-6-5 data is cut to the five bits the bitmap holds.
+                c = widened555(qRgb(red(v), green(v), blue(v)));
                 break;
             }
             case 24:
@@ -259,7 +266,7 @@ DecodedBmp decodeBmp(const QByteArray &data)
                 break;
             }
             }
-            line[x] = (c | 0xFF000000) & keep;
+            line[x] = c | 0xFF000000;
         }
     }
     return result;

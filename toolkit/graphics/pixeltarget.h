@@ -5,19 +5,28 @@
 #include <algorithm>
 #include <cstdint>
 
+// The colour a 16-bit (5-5-5) pixel shows for a 32-bit one, alpha set: each channel keeps its
+// top five bits and is widened back to eight by repeating its top bits, as a screen shows a
+// 16-bit image. White stays 0xFFFFFF and black 0, and encoding back (c >> 3) is exact.
+constexpr std::uint32_t widened555(std::uint32_t argb)
+{
+    const std::uint32_t top = argb & 0xF8F8F8;
+    return 0xFF000000 | top | (top >> 5 & 0x070707);
+}
+
 // Raw access to the 32-bit pixels of an image for the hand-written rasterisers. Coordinates
 // are 64-bit so that callers can pass any int arithmetic result without overflow; everything
-// outside the image is dropped. Every written value has its bits outside `keep` cleared (a
-// 16-bit bitmap keeps only 5 bits per channel) and the alpha byte set.
+// outside the image is dropped. Every written value has the alpha byte set, and on a 16-bit
+// bitmap (`fiveBits`) only colours a 5-5-5 pixel can show.
 struct PixelTarget
 {
     std::uint32_t *bits = nullptr;
     qsizetype stride = 0; // in pixels
     int width = 0;
     int height = 0;
-    std::uint32_t keep = 0xFFFFFFFF;
+    bool fiveBits = false;
 
-    static PixelTarget of(QImage &image, std::uint32_t keep)
+    static PixelTarget of(QImage &image, bool fiveBits)
     {
         PixelTarget t;
         if (image.isNull() || image.width() <= 0 || image.height() <= 0)
@@ -26,12 +35,15 @@ struct PixelTarget
         t.stride = image.bytesPerLine() / 4;
         t.width = image.width();
         t.height = image.height();
-        t.keep = keep;
+        t.fiveBits = fiveBits;
         return t;
     }
 
     bool empty() const { return bits == nullptr; }
-    std::uint32_t pixelValue(QRgb rgb) const { return (rgb | 0xFF000000) & keep; }
+    std::uint32_t pixelValue(QRgb rgb) const
+    {
+        return fiveBits ? widened555(rgb) : rgb | 0xFF000000;
+    }
 
     void plot(qint64 x, qint64 y, std::uint32_t value)
     {

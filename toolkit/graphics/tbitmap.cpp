@@ -1,6 +1,7 @@
 #include "toolkit/graphics/tbitmap.h"
 
 #include "toolkit/graphics/bmpcodec.h"
+#include "toolkit/graphics/pixeltarget.h"
 #include "toolkit/graphics/tcanvas.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr QRgb white = 0xFFFFFFFF;
-constexpr std::uint32_t keep555 = 0xFFF8F8F8;
 
 QImage whiteImage(int width, int height)
 {
@@ -130,6 +130,6 @@ void TBitmap::normalizePixels()
     for (int y = 0; y < m_image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
         for (int x = 0; x < m_image.width(); ++x)
-            line[x] = (line[x] | 0xFF000000) & keep555;
+            line[x] = widened555(line[x]);
     }
 }

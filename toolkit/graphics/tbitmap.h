@@ -24,8 +24,9 @@ public:
 };
 
 // An image of a given size, created white, with a canvas that draws by the classic GDI rules.
-// Pixels are held as 24-bit colours; a pf16bit bitmap holds only values a 5-5-5 image can
-// carry (each channel's low three bits clear), so a 16-bit round trip through a BMP is exact.
+// Pixels are held as 24-bit colours; a pf16bit bitmap holds only the colours a 5-5-5 image
+// shows (each channel's five bits widened to eight by repeating its top bits, so white stays
+// white), and a 16-bit round trip through a BMP is exact.
 class TBitmap
 {
 public:
@@ -65,7 +66,7 @@ public:
     const QImage &image() const { return m_image; }
     QImage &image() { return m_image; }
 
-    // Clears the low bits of a pf16bit bitmap after drawing into it.
+    // Cuts a pf16bit bitmap's pixels back to 5-5-5 colours after drawing into it.
     void normalizePixels();
 
 private:

@@ -61,9 +61,9 @@ TCanvas::TCanvas(QImage &surface) : m_surface(surface)
 TCanvas::TCanvas(TBitmap &bitmap) : m_surface(bitmap.image()), m_bitmap(&bitmap)
 {}
 
-std::uint32_t TCanvas::keepMask() const
+bool TCanvas::fiveBits() const
 {
-    return m_bitmap && m_bitmap->PixelFormat() == pf16bit ? 0xFFF8F8F8 : 0xFFFFFFFF;
+    return m_bitmap && m_bitmap->PixelFormat() == pf16bit;
 }
 
 PixelTarget TCanvas::target()
@@ -72,7 +72,7 @@ PixelTarget TCanvas::target()
         return {};
     if (!isDirectFormat(m_surface.format()))
         m_surface.convertTo(QImage::Format_RGB32);
-    return PixelTarget::of(m_surface, keepMask());
+    return PixelTarget::of(m_surface, fiveBits());
 }
 
 int TCanvas::Width() const
@@ -261,14 +261,14 @@ void TCanvas::TextOut(int x, int y, const QString &text)
             painter.drawText(x + 1, y + metrics.ascent(), text);
     }
 
-    if (keepMask() != 0xFFFFFFFF) {
+    if (fiveBits()) {
         PixelTarget after = target();
         const qint64 first = std::max<qint64>(qint64(y) - height, 0);
         const qint64 end = std::min<qint64>(qint64(y) + 2 * height, after.height);
         for (qint64 row = first; row < end; ++row) {
             std::uint32_t *line = after.bits + row * after.stride;
             for (int col = 0; col < after.width; ++col)
-                line[col] &= after.keep;
+                line[col] = widened555(line[col]);
         }
     }
 }
@@ -318,5 +318,5 @@ void TCanvas::CopyRect(const QRect &dest, const TCanvas &source, const QRect &so
     }
     std::uint32_t *dst = t.bits + (dt + j0) * t.stride + (dl + i0);
     rasterCopy(dst, t.stride, src, srcStride, int(i1 - i0), int(j1 - j0), CopyMode,
-               toQRgb(Brush.Color()), t.keep);
+               toQRgb(Brush.Color()), t.fiveBits);
 }

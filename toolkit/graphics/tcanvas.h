@@ -79,7 +79,8 @@ class TCanvas
 {
 public:
     explicit TCanvas(QImage &surface);
-    // The canvas of a bitmap: drawing into a pf16bit bitmap keeps its pixels 5-5-5.
+    // The canvas of a bitmap: drawing into a pf16bit bitmap leaves only colours a 5-5-5 pixel
+    // shows.
     explicit TCanvas(TBitmap &bitmap);
     TCanvas(const TCanvas &) = delete;
     TCanvas &operator=(const TCanvas &) = delete;
@@ -112,7 +113,7 @@ public:
 
 private:
     PixelTarget target();
-    std::uint32_t keepMask() const;
+    bool fiveBits() const;
     void outlineRectangle(PixelTarget &target, qint64 l, qint64 t, qint64 r, qint64 b);
 
     QImage &m_surface;
