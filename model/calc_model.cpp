@@ -17,8 +17,9 @@ constexpr long double AbsorptionDelays[4] = {0.5L, 1.0L, 1.5L, 2.0L};
 // Widmark factor by sex.
 constexpr long double WidmarkFactors[2] = {0.73L, 0.66L};
 
-// Beyond this the conversion to double rounds to infinity (the tie above DBL_MAX rounds up).
-constexpr long double DoubleOverflowBound = 0x1.fffffffffffffcp1023L;
+// From here on the conversion to double rounds to infinity: this is the midpoint between DBL_MAX
+// and 2^1024, and the tie goes to the even neighbour, which is the infinity.
+constexpr long double DoubleOverflowBound = 0x1.fffffffffffff8p1023L;
 
 double storeDouble(long double value)
 {

@@ -233,6 +233,16 @@ void TestCalcModel::failsAtTheFirstFailingStep_data()
     chartEnd.ConstitutionStep = 0;
     QTest::newRow("chart end beyond a double") << chartEnd << overflow;
 
+    // The chart end lands between DBL_MAX and the midpoint to the next power of two, where the
+    // conversion to double already gives an infinity.
+    CalcInput roundsToInfinity = start;
+    roundsToInfinity.QuickLitres = {0, 0, 3.7494705032385775e+304, 0, 0, 0};
+    roundsToInfinity.WeightKg = 1;
+    roundsToInfinity.DrinkingHours = 0;
+    roundsToInfinity.StomachIndex = 0;
+    roundsToInfinity.ConstitutionStep = 0;
+    QTest::newRow("chart end rounding up to infinity") << roundsToInfinity << overflow;
+
     CalcInput infinite = start;
     infinite.QuickLitres[0] = std::numeric_limits<double>::infinity();
     QTest::newRow("infinite litres") << infinite << overflow;
