@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -501,11 +502,11 @@ void THemisphereButton::PaintOn(TCanvas &screen) const
 {
     if (LayoutLoading::active())
         return;
-    const int w = m_imageMask.Width();
-    const int h = m_imageMask.Height();
-    if (w <= 0 || h <= 0)
+    const QRect r = paintedRect();
+    if (r.isEmpty())
         return;
-    const QRect r(0, 0, w, h);
+    const int w = r.width();
+    const int h = r.height();
     // The mask's and the face's canvases are used as copy sources only.
     auto &mask = const_cast<TBitmap &>(m_imageMask);
     auto &face = const_cast<TBitmap &>(m_down ? m_imageIn : m_imageOut);
@@ -526,13 +527,27 @@ void THemisphereButton::PaintOn(TCanvas &screen) const
     screen.CopyRect(r, b.Canvas(), r);
 }
 
+QRect THemisphereButton::paintedRect() const
+{
+    // The images of one rendering share one size. Stored images read from a layout need not:
+    // one may be damaged and empty. Where the face has no pixels the mask alone would paint
+    // its white over the background, so only the part that both images cover is painted.
+    const TBitmap &face = m_down ? m_imageIn : m_imageOut;
+    return QRect(0, 0, std::min(m_imageMask.Width(), face.Width()),
+                 std::min(m_imageMask.Height(), face.Height()));
+}
+
 void THemisphereButton::paintEvent(QPaintEvent *)
 {
-    if (LayoutLoading::active() || m_imageMask.Empty())
+    if (LayoutLoading::active())
+        return;
+    const QRect r = paintedRect();
+    if (r.isEmpty())
         return;
     // The same composition as PaintOn, done by the painter's raster operations on what the
     // parent has just drawn beneath: background AND mask, then OR (face AND NOT mask).
-    const QImage &mask = m_imageMask.image();
+    const QImage &wholeMask = m_imageMask.image();
+    const QImage mask = r.size() == wholeMask.size() ? wholeMask : wholeMask.copy(r);
     QImage faceOutsideMask = mask.copy();
     {
         QPainter erase(&faceOutsideMask);

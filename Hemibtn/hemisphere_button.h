@@ -204,6 +204,7 @@ private:
     void noteLoadingSize();
     void requestedSize(int width, int height);
     void cancelPress();
+    QRect paintedRect() const;
     QList<THemisphereButton *> ownerButtons() const;
     void loadStoredImage(TBitmap &bitmap, const QString &base64);
 

@@ -993,6 +993,29 @@ void TestHemisphereButton::malformedStoredImagesLeaveEmptyImages()
     TBitmap screen(25, 25);
     b.PaintOn(screen.Canvas());
     QCOMPARE(screen.Pixel(12, 12), clWhite);
+
+    // Only the released face damaged: the intact mask alone must not paint over the background.
+    PatternWindow window;
+    auto *c = new THemisphereButton(&window);
+    c->SetBounds(0, 0, 25, 25);
+    {
+        const LayoutLoading loading;
+        c->setProperty("ImageOut", block);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage();
+    TBitmap pattern(25, 25);
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 25; ++x)
+            pattern.SetPixel(x, y, fromQRgb(patternAt(x, y)));
+    c->PaintOn(pattern.Canvas());
+    for (int y = 0; y < 25; ++y) {
+        for (int x = 0; x < 25; ++x) {
+            QCOMPARE(shown.pixel(x, y), patternAt(x, y));
+            QCOMPARE(pattern.Pixel(x, y), fromQRgb(patternAt(x, y)));
+        }
+    }
 }
 
 void TestHemisphereButton::mainWindowImagesStoreAs1354ByteBlocks()
