@@ -73,6 +73,7 @@ THemisphereButton::THemisphereButton(QWidget *parent) : QWidget(parent)
     // The base control's own sizing: no rendering, LastWidth and LastHeight stay -1.
     resize(25, 25);
     m_knownSize = size();
+    m_knownPos = pos();
 }
 
 THemisphereButton::~THemisphereButton() = default;
@@ -102,6 +103,7 @@ void THemisphereButton::noteLoadingSize()
     m_lastWidth = width();
     m_lastHeight = height();
     m_knownSize = size();
+    m_knownPos = pos();
 }
 
 ButtonLook THemisphereButton::Look() const
@@ -396,6 +398,7 @@ void THemisphereButton::SetBounds(int left, int top, int width, int height)
         setGeometry(left, top, width, height);
     }
     m_knownSize = size();
+    m_knownPos = pos();
     requestedSize(width, height);
 }
 
@@ -407,6 +410,16 @@ void THemisphereButton::requestedSize(int width, int height)
         renderAndRepaint();
     m_lastWidth = width;
     m_lastHeight = height;
+}
+
+void THemisphereButton::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (m_inSetBounds || event->pos() == m_knownPos)
+        return;
+    m_knownPos = event->pos();
+    // A move keeps the size: it renders only a button whose size was never requested.
+    requestedSize(width(), height());
 }
 
 void THemisphereButton::resizeEvent(QResizeEvent *event)

@@ -15,8 +15,9 @@ class TCanvas;
 // button shows). It is see-through: outside the mask's black area the parent's pixels stay.
 //
 // Its look is rendered when a property that shapes it is written with a new value or its
-// requested size changes (SetBounds, or any resize reaching resizeEvent), never while a window
-// layout is being read (LayoutLoading) and never while painting.
+// requested size changes (SetBounds, or any move or resize reaching moveEvent or resizeEvent,
+// a move requesting the size the button has), never while a window layout is being read
+// (LayoutLoading) and never while painting.
 //
 // In a .ui layout every property is written with stdset="0", in this form:
 //   AllowAllUp, Down, FaceShaded, ... (Boolean)   <bool>true</bool>
@@ -190,6 +191,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -244,6 +246,7 @@ private:
     // The size whose resize event has been dealt with: the construction's 25 x 25, a size set
     // through SetBounds, or the stored size of a layout being read.
     QSize m_knownSize;
+    QPoint m_knownPos; // likewise for the position
     bool m_inSetBounds = false;
     int m_renderCount = 0;
 };

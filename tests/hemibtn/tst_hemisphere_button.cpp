@@ -208,6 +208,17 @@ void TestHemisphereButton::constructedButtonPaintsNothingUntilMoved()
     QCOMPARE(b->RenderCount(), 1);
     QCOMPARE(b->ImageMask().Width(), 25);
     QCOMPARE(b->LastWidth(), 25);
+
+    // The widget's own move is a move too: the first renders, later ones of that size do not.
+    auto *moved = new THemisphereButton(&window);
+    moved->show();
+    QCOMPARE(moved->RenderCount(), 0);
+    moved->move(30, 20);
+    QCOMPARE(moved->RenderCount(), 1);
+    QCOMPARE(moved->LastWidth(), 25);
+    QCOMPARE(moved->ImageOut().Width(), 25);
+    moved->move(31, 20);
+    QCOMPARE(moved->RenderCount(), 1);
 }
 
 void TestHemisphereButton::propertyWriteRules_data()
