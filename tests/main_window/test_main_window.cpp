@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -115,6 +116,7 @@ private slots:
     void badTextGivesResultOrOneMessage();
     void spinEditsComputeWhileTypingAndClampWhenLeft_data();
     void spinEditsComputeWhileTypingAndClampWhenLeft();
+    void errorBoxLeavesTheTypedTextAlone();
     void chartLeftEmptyWhenItCannotShowTheResult();
     void listAndSliderRecomputeOnlyForTheUser();
 
@@ -479,6 +481,43 @@ void MainWindowTest::spinEditsComputeWhileTypingAndClampWhenLeft()
     QCOMPARE(edit->Text(), textAfterLeaving);
     QCOMPARE(w->Memo2->toPlainText(), maxAfterLeaving);
     QVERIFY(w.messages.isEmpty());
+}
+
+void MainWindowTest::errorBoxLeavesTheTypedTextAlone()
+{
+    // The real message box takes the activation from the window while it is open; that is no
+    // move of the focus to another field, so the typed strength must stay until the user leaves.
+    QStringList messages;
+    QString textWhileShown;
+    std::unique_ptr<TForm1> form;
+    form = std::make_unique<TForm1>(germanNumberFormat(), [&](const QString &m) {
+        messages.append(m);
+        QTimer::singleShot(100, form.get(), [&] {
+            textWhileShown = form->SpinEdit3->Text();
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        showErrorBox(form.get(), m);
+    });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QTabBar *tabs = form->PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    form->SpinEdit3->setFocus();
+    QTRY_VERIFY(form->SpinEdit3->hasFocus());
+    QTest::keyClick(form->SpinEdit3, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->SpinEdit3, u"0"_s);
+
+    QCOMPARE(messages, QStringList{u"Gleitkommadivision durch Null."_s});
+    QCOMPARE(textWhileShown, u"0"_s);
+    QCOMPARE(form->SpinEdit3->Text(), u"0"_s);
+    form->activateWindow();
+    QTRY_VERIFY(form->SpinEdit3->hasFocus());
+    QTest::keyClick(form->SpinEdit3, Qt::Key_Tab);
+    QCOMPARE(form->SpinEdit3->Text(), u"1"_s);
+    QCOMPARE(form->Memo2->toPlainText(), u"0,000 °/oo"_s);
+    QCOMPARE(messages.size(), 1);
 }
 
 void MainWindowTest::chartLeftEmptyWhenItCannotShowTheResult()

@@ -1,5 +1,6 @@
 #include "toolkit/controls/tspinedit.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -98,8 +99,12 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 
 void TSpinEdit::focusOutEvent(QFocusEvent *event)
 {
+    // A message box or a menu taking the activation is no move to another field: the text the
+    // user is typing stays until the focus really goes elsewhere.
+    const bool leaving =
+        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
     const int value = Value();
-    if (clamped(value) != value)
+    if (leaving && clamped(value) != value)
         SetValue(value);
     QAbstractSpinBox::focusOutEvent(event);
 }
