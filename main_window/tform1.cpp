@@ -194,12 +194,8 @@ void TForm1::BerechnungClick()
 
     CalcInput input;
     const std::array<QLineEdit *, 6> litres{Edit2, Edit4, Edit6, Edit8, Edit10, Edit12};
-    // The fine page computes without the quick drinks: they are zeroed below in any case.
-    const bool finePage = PageControl1->currentWidget() == TabSheet2;
-    if (!finePage) {
-        for (std::size_t i = 0; i < litres.size(); ++i)
-            input.QuickLitres[i] = StrToFloat(litres[i]->text().toStdString(), m_numberFormat);
-    }
+    for (std::size_t i = 0; i < litres.size(); ++i)
+        input.QuickLitres[i] = StrToFloat(litres[i]->text().toStdString(), m_numberFormat);
 
     input.WeightKg = SpinEdit2->Value();
     input.DrinkingHours = SpinEdit1->Value();
@@ -216,13 +212,15 @@ void TForm1::BerechnungClick()
     if (PageControl1->currentWidget() == TabSheet1) {
         for (TSpinEdit *amount : amounts)
             amount->SetValue(0);
-    } else if (finePage) {
+    } else if (PageControl1->currentWidget() == TabSheet2) {
         for (QLineEdit *counter : {Edit1, Edit3, Edit5, Edit7, Edit9, Edit11})
             counter->setText(u"0"_s);
         // A litres field typed by hand while its counter read "0" has no counter change to
         // carry the zero into it.
         for (QLineEdit *field : litres)
             field->setText(u"0"_s);
+        // The fields now read "0": compute as they read, not with what they held above.
+        input.QuickLitres.fill(0.0);
     }
 
     for (std::size_t i = 0; i < amounts.size(); ++i) {

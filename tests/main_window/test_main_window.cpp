@@ -295,15 +295,12 @@ void MainWindowTest::finePageComputesWithoutQuickDrinks()
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(w->UpDown1->upButton(), Qt::LeftButton);
     w.replaceText(w->Edit4, u"0,5"_s); // typed by hand, its counter reads "0"
-    w.replaceText(w->Edit6, u"Schnaps"_s);
-    QCOMPARE(w.messages.size(), 1);
-    w.messages.clear();
+    QVERIFY(w.messages.isEmpty());
 
     w.showPage(1);
     QCOMPARE(w->Edit1->text(), u"0"_s);
     QCOMPARE(w->Edit2->text(), u"0"_s);
     QCOMPARE(w->Edit4->text(), u"0"_s);
-    QCOMPARE(w->Edit6->text(), u"0"_s);
     QCOMPARE(w.results(), startResults);
     QVERIFY(w.messages.isEmpty());
 
@@ -311,6 +308,17 @@ void MainWindowTest::finePageComputesWithoutQuickDrinks()
     w.showPage(0);
     QTest::mouseClick(w->UpDown1->upButton(), Qt::LeftButton);
     QCOMPARE(w->Edit2->text(), u"0,1"_s);
+
+    // A litres text that is no number ends the run before anything is zeroed, on this page too.
+    w.replaceText(w->Edit6, u"Schnaps"_s);
+    w.messages.clear();
+    const QStringList before = w.results();
+    w.showPage(1);
+    QCOMPARE(w.messages, QStringList{u"'Schnaps' ist kein gültiger Gleitkommawert."_s});
+    QCOMPARE(w->Edit1->text(), u"1"_s);
+    QCOMPARE(w->Edit2->text(), u"0,1"_s);
+    QCOMPARE(w->Edit6->text(), u"Schnaps"_s);
+    QCOMPARE(w.results(), before);
 }
 
 void MainWindowTest::otherPagesCountBothKinds()
