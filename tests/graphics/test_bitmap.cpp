@@ -135,6 +135,16 @@ void TestBitmap::createdWhiteAndResizedKeepingPixels()
     TBitmap empty;
     QVERIFY(empty.Empty());
     QCOMPARE(empty.Pixel(0, 0), clBlack);
+
+    // sized one side at a time: the first side is kept while the other is still 0
+    empty.SetWidth(4);
+    QVERIFY(empty.Empty());
+    QCOMPARE(empty.Width(), 4);
+    empty.SetHeight(2);
+    QCOMPARE(empty.Width(), 4);
+    QCOMPARE(empty.Height(), 2);
+    QCOMPARE(empty.Pixel(3, 1), clWhite);
+    QCOMPARE(TBitmap(7, 0).Width(), 7);
 }
 
 void TestBitmap::pixelsOutsideTheImage()

@@ -26,22 +26,21 @@ TBitmap::TBitmap() : m_canvas(std::make_unique<TCanvas>(*this))
 {}
 
 TBitmap::TBitmap(int width, int height, TPixelFormat format)
-    : m_image(whiteImage(width, height)), m_format(format),
-      m_canvas(std::make_unique<TCanvas>(*this))
+    : m_format(format), m_canvas(std::make_unique<TCanvas>(*this))
 {
-    normalizePixels();
+    SetSize(width, height);
 }
 
 TBitmap::~TBitmap() = default;
 
 int TBitmap::Width() const
 {
-    return m_image.width();
+    return m_image.isNull() ? m_emptyWidth : m_image.width();
 }
 
 int TBitmap::Height() const
 {
-    return m_image.height();
+    return m_image.isNull() ? m_emptyHeight : m_image.height();
 }
 
 bool TBitmap::Empty() const
@@ -65,6 +64,10 @@ void TBitmap::SetSize(int width, int height)
                         reinterpret_cast<QRgb *>(resized.scanLine(y)));
     }
     m_image = resized;
+    // only a side of 0 leaves a size without pixels; a failed allocation leaves none
+    const bool keepSize = m_image.isNull() && (width == 0 || height == 0);
+    m_emptyWidth = keepSize ? width : 0;
+    m_emptyHeight = keepSize ? height : 0;
     normalizePixels();
 }
 
@@ -114,6 +117,8 @@ void TBitmap::LoadFromStream(const QByteArray &bmp)
     // An empty block is what an empty bitmap saves.
     if (bmp.isEmpty()) {
         m_image = QImage();
+        m_emptyWidth = 0;
+        m_emptyHeight = 0;
         return;
     }
     DecodedBmp decoded = decodeBmp(bmp);

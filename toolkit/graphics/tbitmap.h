@@ -71,6 +71,10 @@ public:
 
 private:
     QImage m_image;
+    // The size asked for while one side is 0 and there are no pixels to hold it, so that
+    // setting the width and then the height of an empty bitmap gives both.
+    int m_emptyWidth = 0;
+    int m_emptyHeight = 0;
     TPixelFormat m_format = pf24bit;
     std::unique_ptr<TCanvas> m_canvas;
 };
