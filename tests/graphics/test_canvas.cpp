@@ -376,6 +376,12 @@ void TestCanvas::fillRectCoversTheRectsOwnPixels()
     canvas.FillRect(QRect(0, 0, 6, 4));
     QCOMPARE(picture(canvas, {{clWhite, u'.'}, {clGreyish, u'g'}}),
              (QStringList{u"......"_s, u".ggg.."_s, u".ggg.."_s, u"......"_s}));
+
+    // giving the clear brush a colour makes it solid again
+    canvas.Brush.SetColor(clBlue);
+    QCOMPARE(canvas.Brush.Style(), bsSolid);
+    canvas.FillRect(QRect(5, 3, 1, 1));
+    QCOMPARE(canvas.Pixel(5, 3), clBlue);
 }
 
 void TestCanvas::triangleFillAndOutline()
