@@ -573,11 +573,24 @@ void TestHemisphereButton::dragOffAndBackOn_data()
     QTest::addColumn<QList<QPoint>>("path");
     QTest::addColumn<QList<bool>>("downs");
     QTest::addColumn<bool>("clicked");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<bool>("downBefore");
+    QTest::addColumn<bool>("downAfter");
     QTest::newRow("off and released off")
-        << QList<QPoint>{{18, 18}, {40, 12}} << QList<bool>{true, false} << false;
+        << QList<QPoint>{{18, 18}, {40, 12}} << QList<bool>{true, false} << false << 0 << false
+        << false;
     QTest::newRow("off and back on")
-        << QList<QPoint>{{40, 12}, {-5, -5}, {12, 15}} << QList<bool>{false, false, true} << true;
-    QTest::newRow("onto the ring") << QList<QPoint>{{23, 12}} << QList<bool>{false} << false;
+        << QList<QPoint>{{40, 12}, {-5, -5}, {12, 15}} << QList<bool>{false, false, true} << true
+        << 0 << false << false;
+    QTest::newRow("onto the ring")
+        << QList<QPoint>{{23, 12}} << QList<bool>{false} << false << 0 << false << false;
+    QTest::newRow("grouped, up at the press, released off")
+        << QList<QPoint>{{40, 12}} << QList<bool>{false} << false << 1 << false << false;
+    QTest::newRow("grouped, down at the press: moves change nothing")
+        << QList<QPoint>{{40, 12}, {12, 15}} << QList<bool>{true, true} << true << 1 << true
+        << true;
+    QTest::newRow("grouped, down at the press, released off")
+        << QList<QPoint>{{40, 12}} << QList<bool>{true} << false << 1 << true << true;
 }
 
 void TestHemisphereButton::dragOffAndBackOn()
@@ -585,8 +598,12 @@ void TestHemisphereButton::dragOffAndBackOn()
     QFETCH(QList<QPoint>, path);
     QFETCH(QList<bool>, downs);
     QFETCH(bool, clicked);
+    QFETCH(int, group);
+    QFETCH(bool, downBefore);
+    QFETCH(bool, downAfter);
     PatternWindow window;
-    auto *b = makeButton(&window, u"K"_s, 0, {10, 10});
+    auto *b = makeButton(&window, u"K"_s, group, {10, 10});
+    b->SetDown(downBefore);
     EventLog log;
     log.attach(b);
     window.show();
@@ -599,7 +616,7 @@ void TestHemisphereButton::dragOffAndBackOn()
     release(b, path.last());
     QCOMPARE(log.lines.contains(u"K click 1"_s), clicked);
     QCOMPARE(log.lines.last(), u"K up L"_s);
-    QVERIFY(!b->Down());
+    QCOMPARE(b->Down(), downAfter);
     QCOMPARE(log.moves, path.size());
 }
 
