@@ -39,8 +39,9 @@ int main(int argc, char *argv[])
     }
 #endif
     QApplication app(argc, argv);
+    // No display name: the platform would append it to every window title ("Pegulon 3.1 —
+    // Pegulon"), and the main window's caption is exactly its own.
     QApplication::setApplicationName(u"Pegulon"_s);
-    QApplication::setApplicationDisplayName(u"Pegulon"_s);
     registerPixelFonts();
 
     // The edit fields' context menus and the message boxes' buttons speak German as well.

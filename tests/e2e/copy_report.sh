@@ -23,6 +23,8 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' | head -n1)
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+# The title bar shows the caption alone, with nothing appended by the platform.
+xdotool getwindowname "$window" >"$out.title"
 sleep 0.5
 # The focus starts in the maximum field; five tabs lead to the beer field, whose text is
 # selected on arrival.
@@ -37,6 +39,12 @@ DRIVE
 if ! timeout 120 xvfb-run -a bash "$workdir/drive.sh" "$program" "$workdir/report.txt"; then
     echo "FAIL: driving the program did not finish"
     cat "$workdir/report.txt.log" 2>/dev/null || true
+    exit 1
+fi
+
+title=$(cat "$workdir/report.txt.title")
+if [[ "$title" != "Pegulon 3.1" ]]; then
+    echo "FAIL: the title bar reads '$title'"
     exit 1
 fi
 
