@@ -125,6 +125,7 @@ private slots:
 
     void resetAtStartChangesNothing();
     void resetRestoresEveryInput();
+    void resetGoesOnAfterAFailingCounterStep();
     void resetEndsWhereTheSexGroupsRecomputeFails();
 
     void copyPutsTheReportOnTheClipboard();
@@ -669,6 +670,24 @@ void MainWindowTest::resetRestoresEveryInput()
     QTest::mouseClick(w->Label23, Qt::LeftButton);
     QCOMPARE(w.results(), startResults);
     QVERIFY(w.runs >= 2);
+}
+
+void MainWindowTest::resetGoesOnAfterAFailingCounterStep()
+{
+    Window w;
+    QTest::mouseClick(w->UpDown1->upButton(), Qt::LeftButton);
+    w.replaceText(w->Edit4, u"viel"_s);
+    w->SpinEdit2->SetValue(60);
+    w.messages.clear();
+
+    // Zeroing the beer counter recomputes while the wine field still holds no number; the reset
+    // goes on, zeroes the wine field and reaches the weight.
+    QTest::mouseClick(w->Label23, Qt::LeftButton);
+    QCOMPARE(w.messages, QStringList{u"'viel' ist kein gültiger Gleitkommawert."_s});
+    QCOMPARE(w->Edit2->text(), u"0"_s);
+    QCOMPARE(w->Edit4->text(), u"0"_s);
+    QCOMPARE(w->SpinEdit2->Value(), 80);
+    QCOMPARE(w.results(), startResults);
 }
 
 void MainWindowTest::resetEndsWhereTheSexGroupsRecomputeFails()
