@@ -117,13 +117,13 @@ void TBitmap::LoadFromStream(const QByteArray &bmp)
     // An empty block is what an empty bitmap saves.
     if (bmp.isEmpty()) {
         m_image = QImage();
-        m_emptyWidth = 0;
-        m_emptyHeight = 0;
-        return;
+    } else {
+        DecodedBmp decoded = decodeBmp(bmp);
+        m_image = std::move(decoded.image);
+        m_format = decoded.format;
     }
-    DecodedBmp decoded = decodeBmp(bmp);
-    m_image = std::move(decoded.image);
-    m_format = decoded.format;
+    m_emptyWidth = 0;
+    m_emptyHeight = 0;
 }
 
 void TBitmap::normalizePixels()
