@@ -14,8 +14,10 @@ void applyTo(QWidget *widget)
 {
     if (!widget->testAttribute(Qt::WA_SetFont))
         return;
+    // A widget's font also carries what it inherits: one already in pixels came from a parent
+    // done before it (with the widget's own style on top) and is right as it is.
     const QFont font = widget->font();
-    if (!(font.resolveMask() & QFont::FamilyResolved))
+    if (!(font.resolveMask() & QFont::FamiliesResolved) || font.pixelSize() > 0)
         return;
     const QString family = font.family();
     if (family != u"MS Sans Serif"_s && family != u"Small Fonts"_s)
