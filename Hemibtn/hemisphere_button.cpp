@@ -100,6 +100,7 @@ void THemisphereButton::noteLoadingSize()
     // makes that late event a no-op, as the stored images already fit it.
     if (!LayoutLoading::active())
         return;
+    m_fromLayout = true;
     m_lastWidth = width();
     m_lastHeight = height();
     m_knownSize = size();
@@ -588,6 +589,27 @@ bool THemisphereButton::event(QEvent *event)
     if (event->type() == QEvent::WindowDeactivate)
         cancelPress();
     return QWidget::event(event);
+}
+
+bool THemisphereButton::storedImagesFit() const
+{
+    for (const TBitmap *image : {&m_imageOut, &m_imageIn, &m_imageMask}) {
+        if (image->Width() != width() || image->Height() != height())
+            return false;
+    }
+    return true;
+}
+
+// A stored image that was missing or could not be read (an edited layout) would leave the
+// button without a face: render it afresh from its properties instead, once, before it shows.
+void THemisphereButton::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_fromLayout && !LayoutLoading::active()) {
+        m_fromLayout = false;
+        if (!storedImagesFit())
+            BuildImages();
+    }
 }
 
 void THemisphereButton::hideEvent(QHideEvent *event)

@@ -193,6 +193,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -209,6 +210,7 @@ private:
     QRect paintedRect() const;
     QList<THemisphereButton *> ownerButtons() const;
     void loadStoredImage(TBitmap &bitmap, const QString &base64);
+    bool storedImagesFit() const;
 
     TBitmap m_imageOut;
     TBitmap m_imageIn;
@@ -248,5 +250,7 @@ private:
     QSize m_knownSize;
     QPoint m_knownPos; // likewise for the position
     bool m_inSetBounds = false;
+    // Read from a window layout: its stored images are checked before it is first shown.
+    bool m_fromLayout = false;
     int m_renderCount = 0;
 };

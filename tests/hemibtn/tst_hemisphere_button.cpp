@@ -968,11 +968,11 @@ void TestHemisphereButton::uicLoadedButtonsShowTheirStoredImages()
     stored->SetDown(true);
     QCOMPARE(window.grab().toImage().pixel(5 + 12, 5 + 12), qRgb(0, 0, 255));
 
-    // The damaged button opened with empty images and paints nothing.
+    // The damaged button read empty images and was rendered afresh before it showed.
     THemisphereButton *damaged = ui.Damaged;
+    QCOMPARE(damaged->RenderCount(), 1);
     for (const TBitmap *image : {&damaged->ImageOut(), &damaged->ImageIn(), &damaged->ImageMask()})
-        QVERIFY(image->Empty());
-    QCOMPARE(damaged->RenderCount(), 0);
+        QCOMPARE(QSize(image->Width(), image->Height()), damaged->size());
 
     // The first rendering write replaces the stored images.
     stored->SetCaption(u"Z"_s);
@@ -1022,7 +1022,8 @@ void TestHemisphereButton::malformedStoredImagesLeaveEmptyImages()
     b.PaintOn(screen.Canvas());
     QCOMPARE(screen.Pixel(12, 12), clWhite);
 
-    // Only the released face damaged: the intact mask alone must not paint over the background.
+    // Only the released face damaged: the button is rendered afresh before it shows, and what
+    // shows is exactly that rendering over the background.
     PatternWindow window;
     auto *c = new THemisphereButton(&window);
     c->SetBounds(0, 0, 25, 25);
@@ -1030,6 +1031,7 @@ void TestHemisphereButton::malformedStoredImagesLeaveEmptyImages()
         const LayoutLoading loading;
         c->setProperty("ImageOut", block);
     }
+    const int rendered = c->RenderCount();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage shown = window.grab().toImage();
@@ -1037,12 +1039,13 @@ void TestHemisphereButton::malformedStoredImagesLeaveEmptyImages()
     for (int y = 0; y < 25; ++y)
         for (int x = 0; x < 25; ++x)
             pattern.SetPixel(x, y, fromQRgb(patternAt(x, y)));
+    QCOMPARE(c->RenderCount(), rendered + 1);
+    QCOMPARE(c->ImageOut().Width(), 25);
     c->PaintOn(pattern.Canvas());
+    QVERIFY(pattern.Pixel(12, 12) != fromQRgb(patternAt(12, 12)));
     for (int y = 0; y < 25; ++y) {
-        for (int x = 0; x < 25; ++x) {
-            QCOMPARE(shown.pixel(x, y), patternAt(x, y));
-            QCOMPARE(pattern.Pixel(x, y), fromQRgb(patternAt(x, y)));
-        }
+        for (int x = 0; x < 25; ++x)
+            QCOMPARE(shown.pixel(x, y), toQRgb(pattern.Pixel(x, y)));
     }
 }
 
