@@ -1,3 +1,5 @@
+#include "info_windows/tform2.h"
+#include "info_windows/tform3.h"
 #include "main_window/tform1.h"
 #include "toolkit/graphics/tfont.h"
 
@@ -51,6 +53,11 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtTexts);
 
     TForm1 Form1;
+    TForm2 Form2;
+    TForm3 Form3;
+    Form1.setSecondaryWindows(&Form2, &Form3);
     Form1.show();
+    // Its first activation shows the info window in front of it.
+    Form1.activateWindow();
     return app.exec();
 }

@@ -1,5 +1,8 @@
 #include "main_window/tform1.h"
 
+#include "info_windows/secondary_window.h"
+#include "info_windows/tform2.h"
+#include "info_windows/tform3.h"
 #include "main_window/decorations.h"
 #include "model/calc_model.h"
 #include "model/chart.h"
@@ -121,6 +124,13 @@ void TForm1::wireEvents()
     connect(Edit9, &QLineEdit::textChanged, this, input(&TForm1::Edit9Change));
     connect(Edit11, &QLineEdit::textChanged, this, input(&TForm1::Edit11Change));
 
+    connect(HemisphereButton4, &THemisphereButton::OnClick, this,
+            command(&TForm1::HemisphereButton3Click));
+    connect(HemisphereButton3, &THemisphereButton::OnClick, this, input(&TForm1::Button4Click));
+    connect(HemisphereButton2, &THemisphereButton::OnClick, this,
+            command(&TForm1::HemisphereButton2Click));
+    connect(HemisphereButton1, &THemisphereButton::OnClick, this,
+            command(&TForm1::HemisphereButton1Click));
     onMouse(Label14, {command(&TForm1::Label14MouseDown), command(&TForm1::Label14MouseUp),
                       command(&TForm1::HemisphereButton3Click)});
     onMouse(Label23, {command(&TForm1::Label23MouseDown), command(&TForm1::Label23MouseUp),
@@ -357,14 +367,79 @@ void TForm1::HemisphereButton3Click()
         throw std::runtime_error("Die Zwischenablage konnte nicht beschrieben werden");
 }
 
+void TForm1::setSecondaryWindows(TForm2 *info, TForm3 *formulas)
+{
+    m_infoWindow = info;
+    m_formulaWindow = formulas;
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
+        m_activatedOnce = true;
+        // Once the activation is done, so that the window is painted behind the info window.
+        QTimer::singleShot(0, this, [this] { run(Origin::Command, [this] { ShowInfo(); }); });
+    }
+    return QWidget::event(event);
+}
+
 void TForm1::ShowInfo()
-{}
+{
+    if (m_infoWindow)
+        showModalCentred(m_infoWindow, this);
+}
 
 void TForm1::HemisphereButton1Click()
-{}
+{
+    if (m_infoWindow)
+        showModalCentred(m_infoWindow, this);
+}
 
 void TForm1::HemisphereButton2Click()
-{}
+{
+    if (m_formulaWindow)
+        showModalCentred(m_formulaWindow, this);
+}
+
+void TForm1::Label14MouseDown()
+{
+    HemisphereButton4->SetDown(true);
+}
+
+void TForm1::Label14MouseUp()
+{
+    HemisphereButton4->SetDown(false);
+}
+
+void TForm1::Label23MouseDown()
+{
+    HemisphereButton3->SetDown(true);
+}
+
+void TForm1::Label23MouseUp()
+{
+    HemisphereButton3->SetDown(false);
+}
+
+void TForm1::Label24MouseDown()
+{
+    HemisphereButton2->SetDown(true);
+}
+
+void TForm1::Label24MouseUp()
+{
+    HemisphereButton2->SetDown(false);
+}
+
+void TForm1::Label25MouseDown()
+{
+    HemisphereButton1->SetDown(true);
+}
+
+void TForm1::Label25MouseUp()
+{
+    HemisphereButton1->SetDown(false);
+}
 
 void TForm1::setHint(const QString &text)
 {

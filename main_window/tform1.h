@@ -9,6 +9,8 @@
 #include <functional>
 
 class QLineEdit;
+class TForm2;
+class TForm3;
 
 // The main window. Its controls carry their layout names (from Form1.ui); every input change,
 // the page change and a repaint of the chart run BerechnungClick, which reads everything anew.
@@ -22,6 +24,10 @@ public:
     // Tests pass fixed number settings and a reporter that records the messages.
     TForm1(const NumberFormat &numberFormat, ErrorReporter reporter, QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(TForm1)
+
+    // The info and formula windows, created after this one and kept for the whole run; until
+    // they are given, the commands that show them do nothing.
+    void setSecondaryWindows(TForm2 *info, TForm3 *formulas);
 
     // Test hook: called at the start of every recompute with its nesting depth (1 outermost).
     void setRecomputeProbe(std::function<void(int depth)> probe) { m_probe = std::move(probe); }
@@ -51,15 +57,18 @@ public:
     void Label13MouseMove();
     void Label14MouseMove();
 
-    // They set Down of the round buttons beside the labels, which this window does not have yet.
-    void Label14MouseDown() {}
-    void Label14MouseUp() {}
-    void Label23MouseDown() {}
-    void Label23MouseUp() {}
-    void Label24MouseDown() {}
-    void Label24MouseUp() {}
-    void Label25MouseDown() {}
-    void Label25MouseUp() {}
+    // The caption labels beside the round buttons show their button pressed while held.
+    void Label14MouseDown();
+    void Label14MouseUp();
+    void Label23MouseDown();
+    void Label23MouseUp();
+    void Label24MouseDown();
+    void Label24MouseUp();
+    void Label25MouseDown();
+    void Label25MouseUp();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     enum class Origin
@@ -77,6 +86,10 @@ private:
     void counterChanged(const QLineEdit *counter, QLineEdit *litres);
     void setHint(const QString &text);
 
+    TForm2 *m_infoWindow = nullptr;
+    TForm3 *m_formulaWindow = nullptr;
+    // The first activation shows the info window; returns from a modal window do not.
+    bool m_activatedOnce = false;
     NumberFormat m_numberFormat;
     ErrorReporter m_reporter;
     std::function<void(int)> m_probe;

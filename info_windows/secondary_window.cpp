@@ -1,0 +1,36 @@
+#include "info_windows/secondary_window.h"
+
+#include "info_windows/auto_size_labels.h"
+#include "toolkit/controls/pixel_fonts.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+void prepareSecondaryWindow(QDialog *window)
+{
+    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setFixedSize(window->size());
+    applyPixelFonts(window);
+    autoSizeLabels(window);
+}
+
+void showModalCentred(QDialog *window, QWidget *owner)
+{
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    if (owner && owner->windowHandle()) {
+        // Kept in front of the window that opened it, also by window managers that would
+        // otherwise stack a window without parent freely.
+        window->winId();
+        window->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    window->exec();
+    // Back to the window that opened it, as the platform does for an owned window; without a
+    // window manager nothing else would give it the keyboard again.
+    if (owner)
+        owner->activateWindow();
+}

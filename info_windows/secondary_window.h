@@ -1,0 +1,13 @@
+#pragma once
+
+class QDialog;
+class QWidget;
+
+// What the info and formula windows share: a tool window with a small caption bar and a close
+// button, its client area fixed at the layout's size, the pixel fonts, labels sized to their
+// texts.
+void prepareSecondaryWindow(QDialog *window);
+
+// Shows window modally in the middle of the screen, in front of owner (when given), and returns
+// when it is closed, with owner active again. The main window takes no input meanwhile.
+void showModalCentred(QDialog *window, QWidget *owner);
