@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Starts Pegulon under Xvfb and uses it as a person would, with xdotool: closes the info window
+# that greets every start, steps the beer up three times, clicks the round "K" button and reads
+# the report from the clipboard with xclip, a second program; opens and closes the formula
+# window, right-clicks "urücksetzen" (which must change nothing), and closes the main window as a
+# window manager does, which must end the program normally.
+set -euo pipefail
+program=${1:?path to the pegulon program}
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in xvfb-run xdotool xclip python3; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+
+cat >"$workdir/drive.sh" <<'DRIVE'
+set -euo pipefail
+program=$1
+out=$2
+here=$3
+LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" >"$out.log" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.3; }
+
+# Every start begins with the info window in front of the main window.
+info=$(timeout 30 xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
+main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' | head -n1)
+xdotool getwindowname "$main" >"$out.title"
+click "$info" 156 204 # "Schließen"
+if xdotool search --onlyvisible --name '^Info$' >/dev/null; then
+    echo "the info window is still open" >"$out.fail"
+fi
+
+for _ in 1 2 3; do
+    click "$main" 219 62 # the beer stepper's up arrow
+done
+click "$main" 540 254 # the round "K" button itself
+timeout 10 xclip -o -selection clipboard >"$out.first"
+
+click "$main" 540 306 # the round "F" button
+formulas=$(timeout 10 xdotool search --sync --onlyvisible --name '^F.* die Schlaumeier\.\.\.$' | head -n1)
+xdotool getwindowname "$formulas" >"$out.formulas"
+click "$formulas" 475 319 # "Schließen"
+if xdotool search --onlyvisible --name 'Schlaumeier' >/dev/null; then
+    echo "the formula window is still open" >"$out.fail"
+fi
+
+click "$main" 570 279 3 # a right click on "urücksetzen"
+xclip -selection clipboard </dev/null
+click "$main" 540 254
+timeout 10 xclip -o -selection clipboard >"$out.second"
+
+python3 "$here/wm_close.py" "$main"
+status=0
+timeout 10 tail --pid="$pid" -f /dev/null || status=124
+wait "$pid" || status=$?
+echo "$status" >"$out.status"
+trap - EXIT
+DRIVE
+
+if ! timeout 120 xvfb-run -a bash "$workdir/drive.sh" "$program" "$workdir/report" "$here"; then
+    echo "FAIL: driving the program did not finish"
+    cat "$workdir/report.log" 2>/dev/null || true
+    exit 1
+fi
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+[ ! -e "$workdir/report.fail" ] || fail "$(cat "$workdir/report.fail")"
+title=$(cat "$workdir/report.title")
+[[ "$title" == "Pegulon 3.1" ]] || fail "the title bar reads '$title'"
+formulas=$(cat "$workdir/report.formulas")
+[[ "$formulas" == "Für die Schlaumeier..." ]] || fail "the formula window is named '$formulas'"
+
+separator='---------------------------------------------------------------'
+expected="Berechnete Daten vom Pegulon (© 2026 Pegulon-Team)"$'\r\n'"$separator"$'\r\n\n'
+expected+=$'Trinkzeitraum:          1 Stunde(n)\r\n'
+expected+=$'Magenfüllung:           kleine Mahlzeit\r\n'
+expected+=$'Geschlecht:             männlich\r\n'
+expected+=$'Körpergewicht:          80 kg\r\n'
+expected+=$'Konstitution:           5 (Nicht-Trinker = 1, Alkoholiker = 9)\r\n\n'
+expected+=$'Verzehr (Prozent-Angaben = Alkohol):\r\n'
+expected+=$'  0,3 l Bier (5%)\r\n'
+expected+=$'\nAlkoholaufnahme gesamt: 15 g\r\n\n'
+expected+=$'Promille-Maximum:       0,000 °/oo\r\n'
+expected+=$'Maximum erreicht nach:  0,0 Stunde(n)\r\n'
+expected+=$'Nüchtern nach:          0,0 Stunde(n)\r\n\n'
+expected+=$'Wirkung:\r\n'
+expected+=$'  gleich Null\r\n'
+expected+=$'\r\n'"$separator"$'\r\n'
+
+for copy in first second; do
+    report=$(cat "$workdir/report.$copy"; printf x)
+    report=${report%x}
+    if [[ "$report" != "$expected" ]]; then
+        echo "FAIL: the $copy report differs from the expected one:"
+        diff <(printf '%s' "$expected" | od -c) <(printf '%s' "$report" | od -c) | head -40
+        exit 1
+    fi
+done
+status=$(cat "$workdir/report.status")
+[[ "$status" == 0 ]] || fail "closing the main window ended the program with status $status"
+echo "1 passed, 0 failed"
