@@ -2,6 +2,7 @@
 #include "model/chart.h"
 #include "model/report.h"
 #include "model/result_texts.h"
+#include "model/start_values.h"
 #include "toolkit/graphics/tbitmap.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/float_to_str.h"
@@ -16,13 +17,8 @@ namespace {
 // One litre of beer with the main window's start values.
 CalcInput beerInput()
 {
-    CalcInput input;
+    CalcInput input = StartInput();
     input.QuickLitres[0] = 1;
-    input.FineStrength = {5, 10, 15, 20, 25, 30};
-    input.WeightKg = 80;
-    input.DrinkingHours = 1;
-    input.StomachIndex = 1;
-    input.ConstitutionStep = 4;
     return input;
 }
 

@@ -4,11 +4,13 @@
 #include "info_windows/tform2.h"
 #include "info_windows/tform3.h"
 #include "main_window/decorations.h"
+#include "main_window/drink_table.h"
 #include "model/calc_model.h"
 #include "model/chart.h"
 #include "model/maker_texts.h"
 #include "model/report.h"
 #include "model/result_texts.h"
+#include "model/start_values.h"
 #include "toolkit/controls/input_hooks.h"
 #include "toolkit/controls/layout_loading.h"
 #include "toolkit/controls/pixel_fonts.h"
@@ -25,7 +27,6 @@
 
 #include <array>
 #include <stdexcept>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +42,21 @@ std::string firstDisplayLine(const TMemo *memo)
     const QStringList lines = memo->DisplayLines();
     return lines.isEmpty() ? std::string() : lines.first().toStdString();
 }
+
+// The named handlers of each quick drink, in the order of QuickDrinks.
+struct DrinkHandlers
+{
+    void (TForm1::*CounterChange)();
+    void (TForm1::*MouseMove)();
+};
+constexpr std::array<DrinkHandlers, 6> QuickDrinkHandlers{{
+    {&TForm1::Edit1Change, &TForm1::Edit2MouseMove},
+    {&TForm1::Edit3Change, &TForm1::Edit4MouseMove},
+    {&TForm1::Edit5Change, &TForm1::Edit6MouseMove},
+    {&TForm1::Edit7Change, &TForm1::Edit8MouseMove},
+    {&TForm1::Edit9Change, &TForm1::Edit10MouseMove},
+    {&TForm1::Edit11Change, &TForm1::Edit12MouseMove},
+}};
 
 } // namespace
 
@@ -101,11 +117,13 @@ void TForm1::wireEvents()
     connect(PaintBox1, &TPaintBox::paint, this,
             [this] { run(Origin::Paint, [this] { BerechnungClick(); }); });
     connect(PageControl1, &QTabWidget::currentChanged, this, recompute);
-    for (QLineEdit *litres : {Edit2, Edit4, Edit6, Edit8, Edit10, Edit12})
-        connect(litres, &QLineEdit::textChanged, this, recompute);
-    for (TSpinEdit *spin :
-         {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4, SpinEdit5, SpinEdit6, SpinEdit7, SpinEdit8,
-          SpinEdit9, SpinEdit10, SpinEdit11, SpinEdit12, SpinEdit13, SpinEdit14})
+    for (const QuickDrink &drink : QuickDrinks)
+        connect(this->*drink.Litres, &QLineEdit::textChanged, this, recompute);
+    for (const FineDrink &drink : FineDrinks) {
+        connect(this->*drink.Strength, &TSpinEdit::changed, this, recompute);
+        connect(this->*drink.Amount, &TSpinEdit::changed, this, recompute);
+    }
+    for (TSpinEdit *spin : {SpinEdit1, SpinEdit2})
         connect(spin, &TSpinEdit::changed, this, recompute);
     connect(ComboBox2, &QComboBox::activated, this, recompute);
     connect(TrackBar1, &TTrackBar::changed, this, recompute);
@@ -117,12 +135,14 @@ void TForm1::wireEvents()
     const auto command = [this](void (TForm1::*handler)()) {
         return [this, handler] { run(Origin::Command, [this, handler] { (this->*handler)(); }); };
     };
-    connect(Edit1, &QLineEdit::textChanged, this, input(&TForm1::Edit1Change));
-    connect(Edit3, &QLineEdit::textChanged, this, input(&TForm1::Edit3Change));
-    connect(Edit5, &QLineEdit::textChanged, this, input(&TForm1::Edit5Change));
-    connect(Edit7, &QLineEdit::textChanged, this, input(&TForm1::Edit7Change));
-    connect(Edit9, &QLineEdit::textChanged, this, input(&TForm1::Edit9Change));
-    connect(Edit11, &QLineEdit::textChanged, this, input(&TForm1::Edit11Change));
+    for (std::size_t i = 0; i < QuickDrinks.size(); ++i) {
+        const QuickDrink &drink = QuickDrinks[i];
+        connect(this->*drink.Counter, &QLineEdit::textChanged, this,
+                input(QuickDrinkHandlers[i].CounterChange));
+        for (QWidget *widget : std::initializer_list<QWidget *>{
+                 this->*drink.Litres, this->*drink.Label, this->*drink.Stepper})
+            onMouseMove(widget, command(QuickDrinkHandlers[i].MouseMove));
+    }
 
     connect(HemisphereButton4, &THemisphereButton::OnClick, this,
             command(&TForm1::HemisphereButton3Click));
@@ -143,22 +163,14 @@ void TForm1::wireEvents()
         onMouse(picture, {{}, {}, command(&TForm1::ShowInfo)});
 
     onOwnMouseMove(this, command(&TForm1::FormMouseMove));
-    const std::array<std::pair<std::vector<QWidget *>, void (TForm1::*)()>, 10> hints{{
-        {{Edit2, Label1, UpDown1}, &TForm1::Edit2MouseMove},
-        {{Edit4, Label5, UpDown2}, &TForm1::Edit4MouseMove},
-        {{Edit10, Label8, UpDown5}, &TForm1::Edit10MouseMove},
-        {{Edit8, Label7, UpDown4}, &TForm1::Edit8MouseMove},
-        {{Edit12, Label9, UpDown6}, &TForm1::Edit12MouseMove},
-        {{Edit6, Label6, UpDown3}, &TForm1::Edit6MouseMove},
-        {{Memo2}, &TForm1::Label3MouseMove},
-        {{Memo4}, &TForm1::Label4MouseMove},
-        {{Memo3}, &TForm1::Label13MouseMove},
-        {{Memo5}, &TForm1::Label14MouseMove},
+    const std::array<std::pair<QWidget *, void (TForm1::*)()>, 4> resultHints{{
+        {Memo2, &TForm1::Label3MouseMove},
+        {Memo4, &TForm1::Label4MouseMove},
+        {Memo3, &TForm1::Label13MouseMove},
+        {Memo5, &TForm1::Label14MouseMove},
     }};
-    for (const auto &[widgets, handler] : hints) {
-        for (QWidget *widget : widgets)
-            onMouseMove(widget, command(handler));
-    }
+    for (const auto &[memo, handler] : resultHints)
+        onMouseMove(memo, command(handler));
 }
 
 void TForm1::run(Origin origin, const std::function<void()> &body)
@@ -203,39 +215,36 @@ void TForm1::BerechnungClick()
     setWindowTitle(u"Pegulon "_s + versionText);
 
     CalcInput input;
-    const std::array<QLineEdit *, 6> litres{Edit2, Edit4, Edit6, Edit8, Edit10, Edit12};
-    for (std::size_t i = 0; i < litres.size(); ++i)
-        input.QuickLitres[i] = StrToFloat(litres[i]->text().toStdString(), m_numberFormat);
+    for (std::size_t i = 0; i < QuickDrinks.size(); ++i) {
+        input.QuickLitres[i] =
+            StrToFloat((this->*QuickDrinks[i].Litres)->text().toStdString(), m_numberFormat);
+    }
 
     input.WeightKg = SpinEdit2->Value();
     input.DrinkingHours = SpinEdit1->Value();
     if (ComboBox2->currentIndex() < 0)
-        ComboBox2->setCurrentIndex(1);
+        ComboBox2->setCurrentIndex(StartValues::StomachIndex);
     input.StomachIndex = ComboBox2->currentIndex();
     input.ConstitutionStep = TrackBar1->Position();
     input.SexIndex = RadioGroup1->ItemIndex();
 
-    const std::array<TSpinEdit *, 6> amounts{SpinEdit6,  SpinEdit7,  SpinEdit8,
-                                             SpinEdit10, SpinEdit12, SpinEdit14};
-    const std::array<TSpinEdit *, 6> strengths{SpinEdit3, SpinEdit4,  SpinEdit5,
-                                               SpinEdit9, SpinEdit11, SpinEdit13};
     if (PageControl1->currentWidget() == TabSheet1) {
-        for (TSpinEdit *amount : amounts)
-            amount->SetValue(0);
+        for (const FineDrink &drink : FineDrinks)
+            (this->*drink.Amount)->SetValue(0);
     } else if (PageControl1->currentWidget() == TabSheet2) {
-        for (QLineEdit *counter : {Edit1, Edit3, Edit5, Edit7, Edit9, Edit11})
-            counter->setText(u"0"_s);
+        for (const QuickDrink &drink : QuickDrinks)
+            (this->*drink.Counter)->setText(u"0"_s);
         // A litres field typed by hand while its counter read "0" has no counter change to
         // carry the zero into it.
-        for (QLineEdit *field : litres)
-            field->setText(u"0"_s);
+        for (const QuickDrink &drink : QuickDrinks)
+            (this->*drink.Litres)->setText(u"0"_s);
         // The fields now read "0": compute as they read, not with what they held above.
         input.QuickLitres.fill(0.0);
     }
 
-    for (std::size_t i = 0; i < amounts.size(); ++i) {
-        input.FineMillilitres[i] = amounts[i]->Value();
-        input.FineStrength[i] = strengths[i]->Value();
+    for (std::size_t i = 0; i < FineDrinks.size(); ++i) {
+        input.FineMillilitres[i] = (this->*FineDrinks[i].Amount)->Value();
+        input.FineStrength[i] = (this->*FineDrinks[i].Strength)->Value();
     }
 
     const CalcResult result = Calculate(input);
@@ -258,80 +267,71 @@ void TForm1::BerechnungClick()
     PaintBox1->Invalidate();
 }
 
-void TForm1::counterChanged(const QLineEdit *counter, QLineEdit *litres)
+void TForm1::counterChanged(std::size_t drink)
 {
     bool whole = false;
-    const int count = counter->text().toInt(&whole);
+    const int count = (this->*QuickDrinks[drink].Counter)->text().toInt(&whole);
     if (!whole)
         return;
-    litres->setText(fromUtf8(FloatToStr(count / 10.0, m_numberFormat)));
+    (this->*QuickDrinks[drink].Litres)->setText(fromUtf8(FloatToStr(count / 10.0, m_numberFormat)));
 }
 
 void TForm1::Edit1Change()
 {
-    counterChanged(Edit1, Edit2);
+    counterChanged(Bier);
 }
 
 void TForm1::Edit3Change()
 {
-    counterChanged(Edit3, Edit4);
+    counterChanged(Wein);
 }
 
 void TForm1::Edit5Change()
 {
-    counterChanged(Edit5, Edit6);
+    counterChanged(Whisky);
 }
 
 void TForm1::Edit7Change()
 {
-    counterChanged(Edit7, Edit8);
+    counterChanged(Korn);
 }
 
 void TForm1::Edit9Change()
 {
-    counterChanged(Edit9, Edit10);
+    counterChanged(Likoer);
 }
 
 void TForm1::Edit11Change()
 {
-    counterChanged(Edit11, Edit12);
+    counterChanged(Bacardi);
 }
 
 void TForm1::Button4Click()
 {
-    const std::array<std::pair<QLineEdit *, QLineEdit *>, 6> drinks{{{Edit1, Edit2},
-                                                                     {Edit3, Edit4},
-                                                                     {Edit5, Edit6},
-                                                                     {Edit7, Edit8},
-                                                                     {Edit9, Edit10},
-                                                                     {Edit11, Edit12}}};
-    for (const auto &[counter, litres] : drinks) {
-        counter->setText(u"0"_s);
+    for (const QuickDrink &drink : QuickDrinks) {
+        (this->*drink.Counter)->setText(u"0"_s);
         // Typed by hand while the counter read "0": the counter's change cannot reach it.
-        litres->setText(u"0"_s);
+        (this->*drink.Litres)->setText(u"0"_s);
     }
-    SpinEdit1->SetValue(1);
+    SpinEdit1->SetValue(StartValues::DrinkingHours);
     const int failuresBefore = m_failureCount;
-    RadioGroup1->SetItemIndex(0);
+    RadioGroup1->SetItemIndex(StartValues::SexIndex);
     // The sex group's click runs its recompute inside the write, and a failure there ends the
     // reset: the remaining inputs keep their values until the reset is run again.
     if (m_failureCount != failuresBefore)
         return;
-    SpinEdit2->SetValue(80);
+    SpinEdit2->SetValue(StartValues::WeightKg);
     // The slider and the list raise nothing when set by program: recompute for them here.
-    const bool sliderOrListChanges = TrackBar1->Position() != 4 || ComboBox2->currentIndex() != 1;
-    TrackBar1->SetPosition(4);
-    ComboBox2->setCurrentIndex(1);
+    const bool sliderOrListChanges = TrackBar1->Position() != StartValues::ConstitutionStep ||
+                                     ComboBox2->currentIndex() != StartValues::StomachIndex;
+    TrackBar1->SetPosition(StartValues::ConstitutionStep);
+    ComboBox2->setCurrentIndex(StartValues::StomachIndex);
     if (sliderOrListChanges)
         run(Origin::Input, [this] { BerechnungClick(); });
-    SpinEdit3->SetValue(5);
-    SpinEdit4->SetValue(10);
-    SpinEdit5->SetValue(15);
-    SpinEdit9->SetValue(20);
-    SpinEdit11->SetValue(25);
-    SpinEdit13->SetValue(30);
-    for (TSpinEdit *amount : {SpinEdit6, SpinEdit7, SpinEdit8, SpinEdit10, SpinEdit12, SpinEdit14})
-        amount->SetValue(0);
+    for (std::size_t i = 0; i < FineDrinks.size(); ++i)
+        (this->*FineDrinks[i].Strength)->SetValue(StartValues::FineStrength[i]);
+    for (const FineDrink &drink : FineDrinks)
+        (this->*drink.Amount)->SetValue(StartValues::FineMillilitres);
 }
 
 void TForm1::HemisphereButton3Click()
@@ -342,16 +342,11 @@ void TForm1::HemisphereButton3Click()
     report.SexIndex = RadioGroup1->ItemIndex();
     report.WeightKg = SpinEdit2->Value();
     report.ConstitutionStep = TrackBar1->Position();
-    const std::array<const QLineEdit *, 6> litres{Edit2, Edit4, Edit10, Edit8, Edit12, Edit6};
-    for (std::size_t i = 0; i < litres.size(); ++i)
-        report.QuickLitreTexts[i] = litres[i]->text().toStdString();
-    const std::array<const TSpinEdit *, 6> amounts{SpinEdit6,  SpinEdit7,  SpinEdit8,
-                                                   SpinEdit10, SpinEdit12, SpinEdit14};
-    const std::array<const TSpinEdit *, 6> strengths{SpinEdit3, SpinEdit4,  SpinEdit5,
-                                                     SpinEdit9, SpinEdit11, SpinEdit13};
-    for (std::size_t i = 0; i < amounts.size(); ++i) {
-        report.FineMillilitres[i] = amounts[i]->Value();
-        report.FineStrength[i] = strengths[i]->Value();
+    for (const QuickDrink &drink : QuickDrinks)
+        report.QuickLitreTexts[drink.PagePosition] = (this->*drink.Litres)->text().toStdString();
+    for (std::size_t i = 0; i < FineDrinks.size(); ++i) {
+        report.FineMillilitres[i] = (this->*FineDrinks[i].Amount)->Value();
+        report.FineStrength[i] = (this->*FineDrinks[i].Strength)->Value();
     }
     report.AlcoholText = firstDisplayLine(Memo4);
     report.MaxText = firstDisplayLine(Memo2);
@@ -446,6 +441,11 @@ void TForm1::setHint(const QString &text)
     StatusBar1->SetPanelText(1, text);
 }
 
+void TForm1::showDrinkHint(std::size_t drink)
+{
+    setHint(QuickDrinks[drink].Hint.toString());
+}
+
 void TForm1::FormMouseMove()
 {
     setHint(u"Geben Sie Werte zur Berechnung ein!"_s);
@@ -453,32 +453,32 @@ void TForm1::FormMouseMove()
 
 void TForm1::Edit2MouseMove()
 {
-    setHint(u"Bier: 5 % Vol"_s);
+    showDrinkHint(Bier);
 }
 
 void TForm1::Edit4MouseMove()
 {
-    setHint(u"Wein: 11 % Vol"_s);
+    showDrinkHint(Wein);
 }
 
 void TForm1::Edit6MouseMove()
 {
-    setHint(u"Whisky: 42 % Vol"_s);
+    showDrinkHint(Whisky);
 }
 
 void TForm1::Edit8MouseMove()
 {
-    setHint(u"Korn: 32 % Vol"_s);
+    showDrinkHint(Korn);
 }
 
 void TForm1::Edit10MouseMove()
 {
-    setHint(u"Likör: 24 % Vol"_s);
+    showDrinkHint(Likoer);
 }
 
 void TForm1::Edit12MouseMove()
 {
-    setHint(u"Bacardi: 37 % Vol"_s);
+    showDrinkHint(Bacardi);
 }
 
 void TForm1::Label3MouseMove()

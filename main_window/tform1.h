@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 
 class QLineEdit;
@@ -83,7 +84,9 @@ private:
     // Every handler runs through here: an error ends only that handler and is reported.
     void run(Origin origin, const std::function<void()> &body);
     void report(const QString &message);
-    void counterChanged(const QLineEdit *counter, QLineEdit *litres);
+    // The shared routines of the quick drinks' handlers; drink indexes QuickDrinks.
+    void counterChanged(std::size_t drink);
+    void showDrinkHint(std::size_t drink);
     void setHint(const QString &text);
 
     TForm2 *m_infoWindow = nullptr;

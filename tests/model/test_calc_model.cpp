@@ -1,4 +1,5 @@
 #include "model/calc_model.h"
+#include "model/start_values.h"
 #include "toolkit/text/math_errors.h"
 
 #include "tests/text/qtest_std_string.h"
@@ -25,20 +26,6 @@ const std::string StrongImpairment = "starke Beeinträchtigung der Wahrnehmung, 
                                      "möglich, erste Vergiftungserscheinungen";
 const std::string Coma = "Konfusion, Koma, starke Vergiftungserscheinungen, Tod durch "
                          "Kreislaufversagen oder Atemblockade";
-
-// The main window's start values: no drinks, 80 kg, male, 1 hour, small meal, step 4, and the
-// free drinks' start strengths.
-CalcInput startInput()
-{
-    CalcInput input;
-    input.FineStrength = {5, 10, 15, 20, 25, 30};
-    input.WeightKg = 80;
-    input.DrinkingHours = 1;
-    input.StomachIndex = 1;
-    input.SexIndex = 0;
-    input.ConstitutionStep = 4;
-    return input;
-}
 
 bool near(long double actual, long double expected)
 {
@@ -71,7 +58,7 @@ void TestCalcModel::computesWorkedExamples_data()
     QTest::addColumn<double>("chartEnd");
     QTest::addColumn<std::string>("effect");
 
-    const CalcInput start = startInput();
+    const CalcInput start = StartInput();
     QTest::newRow("start-up values") << start << 0.0 << 0.0 << 0.0 << 0.0 << 2.0 << Nothing;
 
     CalcInput beer = start;
@@ -174,7 +161,7 @@ void TestCalcModel::choosesEffectByBounds()
 void TestCalcModel::tinyMaximumHasNoTimeToMax()
 {
     // 3.50692 g for 80 kg, empty stomach, no period, step 0: 0.06005 - 0.06 = 0.00005 per mille.
-    CalcInput input = startInput();
+    CalcInput input = StartInput();
     input.QuickLitres[0] = 0.0701384;
     input.DrinkingHours = 0;
     input.StomachIndex = 0;
@@ -195,7 +182,7 @@ void TestCalcModel::failsAtTheFirstFailingStep_data()
     const std::string zeroDivide = "Gleitkommadivision durch Null";
     const std::string invalid = "Ungültige Gleitkommaoperation";
     const std::string overflow = "Gleitkommaüberlauf";
-    const CalcInput start = startInput();
+    const CalcInput start = StartInput();
 
     CalcInput strength = start;
     strength.FineStrength[3] = 0;

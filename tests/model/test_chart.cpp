@@ -1,5 +1,6 @@
 #include "model/calc_model.h"
 #include "model/chart.h"
+#include "model/start_values.h"
 #include "toolkit/graphics/tbitmap.h"
 #include "toolkit/graphics/tcanvas.h"
 #include "toolkit/graphics/tfont.h"
@@ -19,27 +20,16 @@ namespace {
 constexpr TColor PaleYellow = RGB(249, 239, 183);
 const NumberFormat German = germanNumberFormat();
 
-CalcInput startInput()
-{
-    CalcInput input;
-    input.FineStrength = {5, 10, 15, 20, 25, 30};
-    input.WeightKg = 80;
-    input.DrinkingHours = 1;
-    input.StomachIndex = 1;
-    input.ConstitutionStep = 4;
-    return input;
-}
-
 CalcInput beerInput()
 {
-    CalcInput input = startInput();
+    CalcInput input = StartInput();
     input.QuickLitres[0] = 1;
     return input;
 }
 
 CalcInput freeDrinkInput()
 {
-    CalcInput input = startInput();
+    CalcInput input = StartInput();
     input.FineMillilitres[0] = 500;
     input.FineStrength[0] = 12;
     input.SexIndex = 1;
@@ -109,7 +99,7 @@ void TestChart::initTestCase()
 void TestChart::drawsTheGrid_data()
 {
     QTest::addColumn<CalcInput>("input");
-    QTest::newRow("start-up") << startInput();
+    QTest::newRow("start-up") << StartInput();
     QTest::newRow("one litre of beer") << beerInput();
     QTest::newRow("500 ml at 12 vol-%") << freeDrinkInput();
 }
@@ -145,7 +135,7 @@ void TestChart::drawsTheTriangle()
     {
         // No drinks: the triangle collapses to a black segment on row 95, columns 0 to 17.
         TBitmap bitmap(400, 98);
-        DrawChart(bitmap.Canvas(), Calculate(startInput()), 1, German);
+        DrawChart(bitmap.Canvas(), Calculate(StartInput()), 1, German);
         for (const int x : {0, 1, 5, 12, 17})
             QCOMPARE(bitmap.Pixel(x, 95), clBlack);
         QCOMPARE(bitmap.Pixel(8, 95), clSilver); // the 1-hour line lies over it
@@ -190,7 +180,7 @@ void TestChart::placesTheLabels_data()
     QTest::addColumn<QPoint>("valueAt");
     QTest::addColumn<int>("periodColumn");
 
-    QTest::newRow("start-up") << startInput() << u"0,000"_s << QPoint(7, 87) << 8;
+    QTest::newRow("start-up") << StartInput() << u"0,000"_s << QPoint(7, 87) << 8;
     QTest::newRow("one litre of beer") << beerInput() << u"0,436"_s << QPoint(24, 79) << 8;
     QTest::newRow("500 ml at 12 vol-%") << freeDrinkInput() << u"1,215"_s << QPoint(28, 64) << 17;
 }
@@ -280,7 +270,7 @@ void TestChart::drawsAPeakNearFivePerMilleOnTheTopRow()
 
 void TestChart::survivesAbsurdCoordinates()
 {
-    CalcInput input = startInput();
+    CalcInput input = StartInput();
     input.QuickLitres[0] = -1e10;
     input.DrinkingHours = INT_MIN;
     const CalcResult result = Calculate(input);

@@ -1,5 +1,6 @@
 #include "model/calc_model.h"
 #include "model/result_texts.h"
+#include "model/start_values.h"
 
 #include "tests/text/qtest_std_string.h"
 
@@ -16,17 +17,6 @@ Q_DECLARE_METATYPE(CalcResult)
 namespace {
 
 const NumberFormat German = germanNumberFormat();
-
-CalcInput startInput()
-{
-    CalcInput input;
-    input.FineStrength = {5, 10, 15, 20, 25, 30};
-    input.WeightKg = 80;
-    input.DrinkingHours = 1;
-    input.StomachIndex = 1;
-    input.ConstitutionStep = 4;
-    return input;
-}
 
 } // namespace
 
@@ -122,12 +112,12 @@ void TestResultTexts::makesTheSixTexts_data()
     QTest::addColumn<std::string>("soberText");
     QTest::addColumn<std::string>("caption");
 
-    QTest::newRow("start-up") << Calculate(startInput()) << std::string("0,000 °/oo")
+    QTest::newRow("start-up") << Calculate(StartInput()) << std::string("0,000 °/oo")
                               << std::string("0,0 Stunde(n)") << std::string("0 g")
                               << std::string("0,0 Stunde(n)")
                               << std::string("Wirkung bei 0,000 Promille:");
 
-    CalcInput beer = startInput();
+    CalcInput beer = StartInput();
     beer.QuickLitres[0] = 1;
     QTest::newRow("one litre of beer")
         << Calculate(beer) << std::string("0,436 °/oo") << std::string("2,0 Stunde(n)")
