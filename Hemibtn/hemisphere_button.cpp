@@ -165,11 +165,19 @@ void THemisphereButton::SetAttenControl(double value)
 
 void THemisphereButton::SetBevelInner(THemisphereBevel value)
 {
+    if (value > hbRaised) {
+        noteLoadingSize();
+        return;
+    }
     setRendering(m_bevelInner, value);
 }
 
 void THemisphereButton::SetBevelOuter(THemisphereBevel value)
 {
+    if (value > hbRaised) {
+        noteLoadingSize();
+        return;
+    }
     setRendering(m_bevelOuter, value);
 }
 
@@ -180,6 +188,10 @@ void THemisphereButton::SetBorderColor(TColor value)
 
 void THemisphereButton::SetBorderStyle(TBorderStyle value)
 {
+    if (value > bsSingle) {
+        noteLoadingSize();
+        return;
+    }
     setRendering(m_borderStyle, value);
 }
 

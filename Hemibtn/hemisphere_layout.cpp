@@ -4,6 +4,7 @@
 #include "toolkit/controls/layout_loading.h"
 
 #include <QMetaEnum>
+#include <QMetaProperty>
 #include <QRect>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -87,6 +88,15 @@ QVariant readValue(QXmlStreamReader &xml, QString *error)
     if (!ok && error)
         *error = u"Ungültiger Wert <%1>%2</%1>"_s.arg(kind, text);
     return ok ? result : QVariant();
+}
+
+// A <number> for an enumerated property that names none of its values. Checked here because
+// the conversion to the enumeration would cut the number to the enumeration's byte (258 would
+// arrive as 2) before the property could refuse it.
+bool isOutsideEnumeration(const QMetaProperty &property, const QVariant &value)
+{
+    return property.isEnumType() && value.typeId() == QMetaType::Int &&
+           !property.enumerator().valueToKey(value.toInt());
 }
 
 bool readRect(QXmlStreamReader &xml, QRect &rect)
@@ -198,11 +208,16 @@ bool readButtonXml(const QString &text, THemisphereButton &button, QString *erro
                 const QVariant value = readValue(xml, &message);
                 if (message.isEmpty()) {
                     const QByteArray property = name.toLatin1();
-                    if (name == u"toolTip")
+                    const int index = button.metaObject()->indexOfProperty(property.constData());
+                    if (name == u"toolTip") {
                         button.setToolTip(value.toString());
-                    else if (button.metaObject()->indexOfProperty(property.constData()) < 0 ||
-                             !button.setProperty(property.constData(), value))
+                    } else if (index < 0) {
                         message = u"Unbekannte Eigenschaft %1"_s.arg(name);
+                    } else if (isOutsideEnumeration(button.metaObject()->property(index), value)) {
+                        // dropped without a message, as the property's own write drops it
+                    } else if (!button.setProperty(property.constData(), value)) {
+                        message = u"Unbekannte Eigenschaft %1"_s.arg(name);
+                    }
                 }
             }
             xml.skipCurrentElement(); // the end of <property>
