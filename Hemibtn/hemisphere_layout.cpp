@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -111,6 +113,13 @@ bool readRect(QXmlStreamReader &xml, QRect &rect)
             return false;
         values[index] = v;
     }
+    // A rectangle keeps its last column and row as ints: edges beyond them are no geometry.
+    const auto fits = [](qint64 start, qint64 extent) {
+        const qint64 last = start + extent - 1;
+        return last >= std::numeric_limits<int>::min() && last <= std::numeric_limits<int>::max();
+    };
+    if (!fits(values[0], values[2]) || !fits(values[1], values[3]))
+        return false;
     rect = QRect(values[0], values[1], values[2], values[3]);
     return true;
 }

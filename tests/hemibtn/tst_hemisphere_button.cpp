@@ -991,6 +991,12 @@ void TestHemisphereButton::readerRefusesWhatIsNoButtonElement_data()
                u"<property name=\"BevelOuter\" stdset=\"0\"><enum>hbDeep</enum></property></widget>"_s;
     QTest::newRow("broken geometry")
         << head + u"<property name=\"geometry\"><rect><x>a</x></rect></property></widget>"_s;
+    QTest::newRow("right edge beyond the int range")
+        << head + u"<property name=\"geometry\"><rect><x>5</x><width>2147483647</width></rect>"
+                  u"</property></widget>"_s;
+    QTest::newRow("top edge before the int range")
+        << head + u"<property name=\"geometry\"><rect><y>-2147483648</y><height>-1</height>"
+                  u"</rect></property></widget>"_s;
     QTest::newRow("unclosed") << head + u"<property name=\"Down\" stdset=\"0\"><bool>true</bool>"_s;
 }
 
