@@ -7,6 +7,7 @@
 #include "tests/fuzz/fuzz_check.h"
 #include "toolkit/text/math_errors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
