@@ -166,11 +166,19 @@ void THemisphereButton::SetAttenControl(double value)
 
 void THemisphereButton::SetBevelInner(THemisphereBevel value)
 {
+    if (value > hbRaised) {
+        noteLoadingSize();
+        return;
+    }
     setRendering(m_bevelInner, value);
 }
 
 void THemisphereButton::SetBevelOuter(THemisphereBevel value)
 {
+    if (value > hbRaised) {
+        noteLoadingSize();
+        return;
+    }
     setRendering(m_bevelOuter, value);
 }
 
@@ -181,6 +189,10 @@ void THemisphereButton::SetBorderColor(TColor value)
 
 void THemisphereButton::SetBorderStyle(TBorderStyle value)
 {
+    if (value > bsSingle) {
+        noteLoadingSize();
+        return;
+    }
     setRendering(m_borderStyle, value);
 }
 

@@ -72,9 +72,13 @@ class THemisphereButton : public QWidget
     Q_PROPERTY(QString ImageGlyph READ storedImageGlyph WRITE loadImageGlyph)
 
 public:
-    // uic writes the enumerators as THemisphereButton::hbLowered.
-    using enum Hemibtn::THemisphereBevel;
-    using enum Hemibtn::TBorderStyle;
+    // uic writes the enumerators as THemisphereButton::hbLowered. Aliases rather than a
+    // class-scope `using enum`, which clang 14 refuses beside the one at namespace scope.
+    static constexpr THemisphereBevel hbNone = Hemibtn::hbNone;
+    static constexpr THemisphereBevel hbLowered = Hemibtn::hbLowered;
+    static constexpr THemisphereBevel hbRaised = Hemibtn::hbRaised;
+    static constexpr TBorderStyle bsNone = Hemibtn::bsNone;
+    static constexpr TBorderStyle bsSingle = Hemibtn::bsSingle;
 
     explicit THemisphereButton(QWidget *parent = nullptr);
     ~THemisphereButton() override;

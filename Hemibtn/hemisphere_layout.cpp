@@ -4,9 +4,12 @@
 #include "toolkit/controls/layout_loading.h"
 
 #include <QMetaEnum>
+#include <QMetaProperty>
 #include <QRect>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +92,15 @@ QVariant readValue(QXmlStreamReader &xml, QString *error)
     return ok ? result : QVariant();
 }
 
+// A <number> for an enumerated property that names none of its values. Checked here because
+// the conversion to the enumeration would cut the number to the enumeration's byte (258 would
+// arrive as 2) before the property could refuse it.
+bool isOutsideEnumeration(const QMetaProperty &property, const QVariant &value)
+{
+    return property.isEnumType() && value.typeId() == QMetaType::Int &&
+           !property.enumerator().valueToKey(value.toInt());
+}
+
 bool readRect(QXmlStreamReader &xml, QRect &rect)
 {
     int values[4] = {0, 0, 0, 0};
@@ -101,6 +113,13 @@ bool readRect(QXmlStreamReader &xml, QRect &rect)
             return false;
         values[index] = v;
     }
+    // A rectangle keeps its last column and row as ints: edges beyond them are no geometry.
+    const auto fits = [](qint64 start, qint64 extent) {
+        const qint64 last = start + extent - 1;
+        return last >= std::numeric_limits<int>::min() && last <= std::numeric_limits<int>::max();
+    };
+    if (!fits(values[0], values[2]) || !fits(values[1], values[3]))
+        return false;
     rect = QRect(values[0], values[1], values[2], values[3]);
     return true;
 }
@@ -198,11 +217,16 @@ bool readButtonXml(const QString &text, THemisphereButton &button, QString *erro
                 const QVariant value = readValue(xml, &message);
                 if (message.isEmpty()) {
                     const QByteArray property = name.toLatin1();
-                    if (name == u"toolTip")
+                    const int index = button.metaObject()->indexOfProperty(property.constData());
+                    if (name == u"toolTip") {
                         button.setToolTip(value.toString());
-                    else if (button.metaObject()->indexOfProperty(property.constData()) < 0 ||
-                             !button.setProperty(property.constData(), value))
+                    } else if (index < 0) {
                         message = u"Unbekannte Eigenschaft %1"_s.arg(name);
+                    } else if (isOutsideEnumeration(button.metaObject()->property(index), value)) {
+                        // dropped without a message, as the property's own write drops it
+                    } else if (!button.setProperty(property.constData(), value)) {
+                        message = u"Unbekannte Eigenschaft %1"_s.arg(name);
+                    }
                 }
             }
             xml.skipCurrentElement(); // the end of <property>

@@ -19,6 +19,17 @@ if(PEGULON_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(PEGULON_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "PEGULON_FUZZ needs clang: libFuzzer comes with it")
+    endif()
+    # Everything carries the fuzzer's coverage and both sanitizers; only the fuzz targets link
+    # libFuzzer itself.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # pegulon_add_library(name SOURCES ... LIBS ...): one library per folder.
 function(pegulon_add_library name)
     cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})

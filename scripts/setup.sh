@@ -11,6 +11,9 @@ packages=(
     xvfb xauth xdotool xclip
 )
 
+# The clang build and the fuzz targets: clang 14 with its sanitizer and libFuzzer runtimes.
+packages+=(clang-14 libclang-rt-14-dev)
+
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

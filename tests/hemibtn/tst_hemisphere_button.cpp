@@ -157,6 +157,8 @@ private slots:
     void paintOnLeavesEveryPixelOutsideTheMask();
     void paintEventShowsTheSameAsPaintOn();
     void layoutRoundTrip();
+    void numbersOutsideAPropertyStillWriteBack_data();
+    void numbersOutsideAPropertyStillWriteBack();
     void readerRefusesWhatIsNoButtonElement_data();
     void readerRefusesWhatIsNoButtonElement();
     void uicLoadedButtonsShowTheirStoredImages();
@@ -268,6 +270,24 @@ void TestHemisphereButton::propertyWriteRules_data()
     row(
         "Font attribute", [](THemisphereButton &b) { b.SetFontStyle(fsBold); }, 1,
         [](const THemisphereButton &b) { return b.Font().Style() == fsBold; });
+    row(
+        "BevelOuter outside the enumeration dropped",
+        [](THemisphereButton &b) { b.SetBevelOuter(THemisphereBevel(3)); }, 0,
+        [](const THemisphereButton &b) { return b.BevelOuter() == hbLowered; });
+    row(
+        "BevelInner by number outside the enumeration dropped",
+        [](THemisphereButton &b) { b.setProperty("BevelInner", QVariant(7)); }, 0,
+        [](const THemisphereButton &b) { return b.BevelInner() == hbNone; });
+    row(
+        "BorderStyle outside the enumeration dropped",
+        [](THemisphereButton &b) { b.SetBorderStyle(TBorderStyle(2)); }, 0,
+        [](const THemisphereButton &b) { return b.BorderStyle() == bsNone; });
+    row(
+        "Font style keeps the defined bits only",
+        [](THemisphereButton &b) { b.SetFontStyle(TFontStyles(-1)); }, 1,
+        [](const THemisphereButton &b) {
+            return b.FontStyle() == (fsBold | fsItalic | fsUnderline | fsStrikeOut);
+        });
     row(
         "Font changed in place", [](THemisphereButton &b) { b.Font().SetColor(clNavy); }, 0,
         [](const THemisphereButton &b) { return b.FontColor() == clNavy; });
@@ -914,6 +934,47 @@ void TestHemisphereButton::layoutRoundTrip()
     QCOMPARE(read->storedImageOut(), b->storedImageOut());
 }
 
+// A layout may hold a <number> where an enumeration or the font style is stored. What the
+// button keeps of it must write back to an element that reads to the same properties.
+void TestHemisphereButton::numbersOutsideAPropertyStillWriteBack_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("kept");
+
+    QTest::newRow("BevelOuter 3 dropped") << u"BevelOuter"_s << u"3"_s << int(hbLowered);
+    QTest::newRow("BevelOuter -1 dropped") << u"BevelOuter"_s << u"-1"_s << int(hbLowered);
+    QTest::newRow("BevelOuter 258 dropped, not cut to 2")
+        << u"BevelOuter"_s << u"258"_s << int(hbLowered);
+    QTest::newRow("BevelOuter 2 is hbRaised") << u"BevelOuter"_s << u"2"_s << int(hbRaised);
+    QTest::newRow("BevelInner 9 dropped") << u"BevelInner"_s << u"9"_s << int(hbNone);
+    QTest::newRow("BorderStyle 2 dropped") << u"BorderStyle"_s << u"2"_s << int(bsNone);
+    QTest::newRow("BorderStyle 1 is bsSingle") << u"BorderStyle"_s << u"1"_s << int(bsSingle);
+    QTest::newRow("FontStyle -1 keeps the four bits") << u"FontStyle"_s << u"-1"_s << 15;
+    QTest::newRow("FontStyle 16 keeps none") << u"FontStyle"_s << u"16"_s << 0;
+    QTest::newRow("FontStyle 19 keeps bold and italic") << u"FontStyle"_s << u"19"_s << 3;
+}
+
+void TestHemisphereButton::numbersOutsideAPropertyStillWriteBack()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, number);
+    QFETCH(int, kept);
+    const QString xml = u"<widget class=\"THemisphereButton\" name=\"B\">"
+                        u"<property name=\"%1\" stdset=\"0\"><number>%2</number></property>"
+                        u"</widget>"_s.arg(property, number);
+    THemisphereButton b;
+    QString error;
+    QVERIFY2(readButtonXml(xml, b, &error), qPrintable(error));
+    const QByteArray name = property.toLatin1();
+    QCOMPARE(b.property(name.constData()).toInt(), kept);
+
+    const QString written = writeButtonXml(b);
+    THemisphereButton read;
+    QVERIFY2(readButtonXml(written, read, &error), qPrintable(error));
+    QCOMPARE(read.property(name.constData()).toInt(), kept);
+}
+
 void TestHemisphereButton::readerRefusesWhatIsNoButtonElement_data()
 {
     QTest::addColumn<QString>("xml");
@@ -930,6 +991,12 @@ void TestHemisphereButton::readerRefusesWhatIsNoButtonElement_data()
                u"<property name=\"BevelOuter\" stdset=\"0\"><enum>hbDeep</enum></property></widget>"_s;
     QTest::newRow("broken geometry")
         << head + u"<property name=\"geometry\"><rect><x>a</x></rect></property></widget>"_s;
+    QTest::newRow("right edge beyond the int range")
+        << head + u"<property name=\"geometry\"><rect><x>5</x><width>2147483647</width></rect>"
+                  u"</property></widget>"_s;
+    QTest::newRow("top edge before the int range")
+        << head + u"<property name=\"geometry\"><rect><y>-2147483648</y><height>-1</height>"
+                  u"</rect></property></widget>"_s;
     QTest::newRow("unclosed") << head + u"<property name=\"Down\" stdset=\"0\"><bool>true</bool>"_s;
 }
 

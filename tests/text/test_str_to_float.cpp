@@ -39,6 +39,8 @@ private slots:
     void refusesOtherTexts();
     void refusesNumbersBeyondDouble_data();
     void refusesNumbersBeyondDouble();
+    void messageShowsEveryNul_data();
+    void messageShowsEveryNul();
 };
 
 void TestStrToFloat::acceptsNumbers_data()
@@ -148,6 +150,37 @@ void TestStrToFloat::refusesNumbersBeyondDouble()
         QFAIL("no error");
     } catch (const EOverflow &error) {
         QCOMPARE(std::string(error.what()), std::string("Gleitkommaüberlauf"));
+    }
+}
+
+// The message is read as a C string: each NUL of the text shows as U+2400 instead of ending it.
+void TestStrToFloat::messageShowsEveryNul_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<std::string>("message");
+
+    QTest::newRow("inside digits") << std::string("1\0"
+                                                  "5",
+                                                  3)
+                                   << std::string("'1\u2400"
+                                                  "5' ist kein gültiger Gleitkommawert");
+    QTest::newRow("alone") << std::string(1, '\0')
+                           << std::string("'\u2400' ist kein gültiger Gleitkommawert");
+    QTest::newRow("two, at the end")
+        << std::string("7,5\0\0", 5)
+        << std::string("'7,5\u2400\u2400' ist kein gültiger Gleitkommawert");
+}
+
+void TestStrToFloat::messageShowsEveryNul()
+{
+    QFETCH(std::string, text);
+    QFETCH(std::string, message);
+
+    try {
+        StrToFloat(text, German);
+        QFAIL("no error");
+    } catch (const EConvertError &error) {
+        QCOMPARE(std::string(error.what()), message);
     }
 }
 

@@ -13,6 +13,7 @@ enum TFontStyle : unsigned
     fsStrikeOut = 8
 };
 using TFontStyles = unsigned;
+inline constexpr TFontStyles AllFontStyles = fsBold | fsItalic | fsUnderline | fsStrikeOut;
 
 // A font as the program describes it: a face name and a size in points or a height in pixels.
 // A negative height is the character height without internal leading, as the layouts store it;
@@ -31,7 +32,9 @@ public:
     TColor Color() const { return m_color; }
     void SetColor(TColor color) { m_color = color; }
     TFontStyles Style() const { return m_style; }
-    void SetStyle(TFontStyles style) { m_style = style; }
+    // Keeps only the four style bits: a layout may hold any number, and what is stored must
+    // write back as a style the layout reader takes.
+    void SetStyle(TFontStyles style) { m_style = style & AllFontStyles; }
 
     void Assign(const TFont &other) { *this = other; }
     bool operator==(const TFont &other) const = default;

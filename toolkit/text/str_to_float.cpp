@@ -15,9 +15,19 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The message is read as a C string (what()), which would end at a NUL of the text. Each NUL
+// is therefore shown as U+2400 SYMBOL FOR NULL, so that the message holds the whole text.
 [[noreturn]] void throwNotANumber(const std::string &text)
 {
-    throw EConvertError("'" + text + "' ist kein gültiger Gleitkommawert");
+    std::string shown;
+    shown.reserve(text.size() + 2);
+    for (char c : text) {
+        if (c == '\0')
+            shown += "\u2400";
+        else
+            shown += c;
+    }
+    throw EConvertError("'" + shown + "' ist kein gültiger Gleitkommawert");
 }
 
 // The parts of a well-formed number, as views into the text.
