@@ -15,7 +15,7 @@ void applyTo(QWidget *widget)
     if (!widget->testAttribute(Qt::WA_SetFont))
         return;
     const QFont font = widget->font();
-    if (!(font.resolveMask() & QFont::FamilyResolved))
+    if (!(font.resolveMask() & (QFont::FamilyResolved | QFont::FamiliesResolved)))
         return;
     const QString family = font.family();
     if (family != u"MS Sans Serif"_s && family != u"Small Fonts"_s)
