@@ -22,6 +22,10 @@ void TStatusBar::SetPanelWidths(const QList<int> &widths)
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setTextFormat(Qt::PlainText);
+        // The text's top two pixels below the panel's, as the platform centres it, in whole
+        // pixels: centring it in the label itself lands on half pixels on a 2x screen.
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setContentsMargins(0, 1, 0, 0);
         // Placed by hand, not through QStatusBar's own layout, whose margins and spacing are
         // not the platform's.
         label->show();
