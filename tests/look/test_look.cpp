@@ -152,6 +152,7 @@ private slots:
     void controlsKeepTheirPlaces();
     void framesFillTheirPlaces_data();
     void framesFillTheirPlaces();
+    void pagesStartFourPixelsIn();
     void trackBarThumbIsTwentyPixelsLong();
     void boldTextsHaveTwoPixelStrokes_data();
     void boldTextsHaveTwoPixelStrokes();
@@ -283,6 +284,19 @@ void LookTest::framesFillTheirPlaces()
         QVERIFY(allEqual(image, place.topLeft() + QPoint(-1, 0), {0, 1}, high, bg));
     if (rightFree)
         QVERIFY(allEqual(image, place.topRight() + QPoint(1, 0), {0, 1}, high, bg));
+}
+
+void LookTest::pagesStartFourPixelsIn()
+{
+    if (!classicStyle())
+        QSKIP("the user's style places its own pages");
+    Window w;
+    for (int i = 0; i < w->PageControl1->count(); ++i) {
+        const QWidget *page = w->PageControl1->widget(i);
+        w.showPageOf(page->findChild<QWidget *>());
+        QCOMPARE(page->mapTo(w->PageControl1, QPoint(0, 0)), QPoint(4, 4));
+        QCOMPARE(page->width(), 516 - 8);
+    }
 }
 
 void LookTest::trackBarThumbIsTwentyPixelsLong()

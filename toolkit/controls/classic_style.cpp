@@ -45,7 +45,12 @@ QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionCom
 QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption *option,
                                    const QWidget *widget) const
 {
-    return QProxyStyle::subElementRect(element, option, widget);
+    const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    // A page of a page control starts 4 pixels inside the control's frame on the platform: 2
+    // for the frame and 2 more of margin.
+    if (element == SE_TabWidgetTabContents)
+        return rect.adjusted(2, 2, -2, -2);
+    return rect;
 }
 
 void useClassicStyle()
