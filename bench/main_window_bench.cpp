@@ -1,4 +1,5 @@
 #include "main_window/tform1.h"
+#include "toolkit/controls/classic_style.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
 
@@ -85,6 +86,7 @@ BENCHMARK(processStartUntilFirstPaint)->Unit(benchmark::kMillisecond)->UseManual
 
 int paintOnceAndQuit(int argc, char **argv)
 {
+    useClassicStyle();
     QApplication app(argc, argv);
     registerPixelFonts();
     auto form = makeForm();
@@ -107,6 +109,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 2 && qstrcmp(argv[1], firstPaintOnce) == 0)
         return paintOnceAndQuit(argc, argv);
+    useClassicStyle();
     QApplication app(argc, argv);
     registerPixelFonts();
     benchmark::Initialize(&argc, argv);
