@@ -1,6 +1,7 @@
 #include "toolkit/controls/classic_style.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -55,5 +56,13 @@ QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption *optio
 
 void useClassicStyle()
 {
-    QApplication::setStyle(new ClassicStyle);
+    // Set before the application exists, the style has no owner; the application deletes it when
+    // it is still its style at the end, but not when the user's choice replaced it at start.
+    static QPointer<ClassicStyle> style;
+    style = new ClassicStyle;
+    QApplication::setStyle(style);
+    qAddPostRoutine([] {
+        if (style && QApplication::style() != style)
+            delete style.data();
+    });
 }
