@@ -1,6 +1,7 @@
 #include "info_windows/tform2.h"
 #include "info_windows/tform3.h"
 #include "main_window/tform1.h"
+#include "toolkit/controls/classic_style.h"
 #include "toolkit/graphics/tfont.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 #endif
+    useClassicStyle(); // before the application, so that -style and QT_STYLE_OVERRIDE win
     QApplication app(argc, argv);
     // No display name: the platform would append it to every window title ("Pegulon 3.1 —
     // Pegulon"), and the main window's caption is exactly its own.

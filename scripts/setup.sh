@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-translations-l10n qt6-qpa-plugins libgl-dev
     fonts-wine
+    libfreetype-dev
     libbenchmark-dev
     xvfb xauth xdotool xclip
 )

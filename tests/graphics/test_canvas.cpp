@@ -662,10 +662,16 @@ void TestCanvas::textMetrics_data()
     QTest::addColumn<int>("widthOfK");
 
     QTest::newRow("MS Sans Serif -11") << u"MS Sans Serif"_s << -11 << 0u << 13 << 7;
-    // no bold face in the pixel font: struck twice, one pixel wider
+    // the bold face: struck twice, one pixel wider
     QTest::newRow("MS Sans Serif -11 bold")
         << u"MS Sans Serif"_s << -11 << unsigned(fsBold) << 13 << 8;
+    // each height gets the largest strike not taller than its cell, else the smallest
+    QTest::newRow("MS Sans Serif -13") << u"MS Sans Serif"_s << -13 << 0u << 16 << 8;
+    QTest::newRow("MS Sans Serif -12") << u"MS Sans Serif"_s << -12 << 0u << 13 << 7;
+    QTest::newRow("MS Sans Serif -40") << u"MS Sans Serif"_s << -40 << 0u << 20 << 10;
+    QTest::newRow("MS Sans Serif -2") << u"MS Sans Serif"_s << -2 << 0u << 13 << 7;
     QTest::newRow("Small Fonts -9") << u"Small Fonts"_s << -9 << 0u << 11 << 6;
+    QTest::newRow("Small Fonts -8") << u"Small Fonts"_s << -8 << 0u << 11 << 6;
     QTest::newRow("unknown name falls back") << u"No Such Face"_s << -11 << 0u << 13 << 7;
 }
 
@@ -684,6 +690,8 @@ void TestCanvas::textMetrics()
     QCOMPARE(canvas.TextHeight(u"K"_s), cellHeight);
     QCOMPARE(canvas.TextWidth(u"K"_s), widthOfK);
     QCOMPARE(canvas.TextWidth(QString()), 0);
+    // Every glyph is as much wider in bold, not only the text as a whole.
+    QCOMPARE(canvas.TextWidth(u"KK"_s), 2 * widthOfK);
 }
 
 void TestCanvas::fontSizeAndHeight_data()

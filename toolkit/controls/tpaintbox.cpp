@@ -5,9 +5,7 @@
 #include <QPainter>
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent), m_bitmap(1, 1)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+{}
 
 TCanvas &TPaintBox::Canvas()
 {
@@ -24,7 +22,12 @@ const TBitmap &TPaintBox::bitmap()
 void TPaintBox::ClearToBackground()
 {
     fitCanvas();
-    m_bitmap.image().fill(toQRgb(clBtnFace));
+    // Transparent, but holding the background colour, so that the canvas still reads as the
+    // window's background where nothing was drawn; every drawing sets its pixels opaque.
+    QImage &image = m_bitmap.image();
+    if (image.format() != QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_ARGB32);
+    image.fill(toQRgb(clBtnFace) & RGB_MASK);
 }
 
 // A hidden widget gets its resize event only when shown, but the canvas is drawn on before.

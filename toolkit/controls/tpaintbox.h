@@ -7,9 +7,10 @@
 class TCanvas;
 
 // A paint surface with a retained canvas: code draws into Canvas() at any time and calls
-// Invalidate() to show it. A real repaint of the widget (expose) first fills the canvas with the
-// window's background, then raises paint(), nested, so the handler can draw afresh, and then
-// shows the canvas.
+// Invalidate() to show it. Like the platform's paint box it has no background of its own: where
+// nothing was drawn since the last clearing, what lies beneath it shows (the window, a bevel's
+// edge). A real repaint of the widget (expose) first clears the canvas, then raises paint(),
+// nested, so the handler can draw afresh, and then shows the canvas.
 class TPaintBox : public QWidget
 {
     Q_OBJECT
@@ -20,7 +21,8 @@ public:
 
     TCanvas &Canvas();
     const TBitmap &bitmap();
-    // Fills the whole canvas with the window's background colour.
+    // Clears the whole canvas: what lies beneath shows through it again. Its pixels read as the
+    // window's background colour.
     void ClearToBackground();
     // Shows the canvas as it now stands without raising paint(); does nothing while painting.
     void Invalidate();

@@ -1,6 +1,7 @@
 #include "toolkit/controls/tstatusbar.h"
 
 #include <QLabel>
+#include <QResizeEvent>
 
 TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
 {
@@ -9,10 +10,7 @@ TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
 
 QList<int> TStatusBar::PanelWidths() const
 {
-    QList<int> widths;
-    for (const QLabel *label : m_panels)
-        widths.append(label->minimumWidth());
-    return widths;
+    return m_widths;
 }
 
 void TStatusBar::SetPanelWidths(const QList<int> &widths)
@@ -24,11 +22,36 @@ void TStatusBar::SetPanelWidths(const QList<int> &widths)
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setTextFormat(Qt::PlainText);
-        addWidget(label);
+        // The text's top two pixels below the panel's, as the platform centres it, in whole
+        // pixels: centring it in the label itself lands on half pixels on a 2x screen.
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setContentsMargins(0, 1, 0, 0);
+        // Placed by hand, not through QStatusBar's own layout, whose margins and spacing are
+        // not the platform's.
+        label->show();
         m_panels.append(label);
     }
-    for (qsizetype i = 0; i < widths.size(); ++i)
-        m_panels[i]->setFixedWidth(widths[i]);
+    m_widths = widths;
+    placePanels();
+}
+
+void TStatusBar::resizeEvent(QResizeEvent *event)
+{
+    QStatusBar::resizeEvent(event);
+    placePanels();
+}
+
+void TStatusBar::placePanels()
+{
+    constexpr int top = 2;
+    constexpr int gap = 2;
+    int left = 0;
+    for (qsizetype i = 0; i < m_panels.size(); ++i) {
+        const bool last = i + 1 == m_panels.size();
+        const int width = last ? qMax(0, this->width() - left) : m_widths[i];
+        m_panels[i]->setGeometry(left, top, width, qMax(0, height() - top));
+        left += width + gap;
+    }
 }
 
 QStringList TStatusBar::panelWidthTexts() const

@@ -6,7 +6,9 @@
 
 class QLabel;
 
-// A status bar of fixed-width text panels, addressed by index.
+// A status bar of text panels, addressed by index, placed as the platform places a status bar's
+// parts: each panel as wide as given, 2 pixels apart, from 2 pixels below the bar's top to its
+// bottom; the last panel reaches the bar's right edge, however wide it was given.
 class TStatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -30,6 +32,12 @@ public:
     void SetPanelText(int index, const QString &text);
     QLabel *panel(int index) const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void placePanels();
+
     QList<QLabel *> m_panels;
+    QList<int> m_widths;
 };

@@ -1,7 +1,9 @@
 #include "toolkit/graphics/tfont.h"
 
+#include "toolkit/graphics/pixel_font_data.h"
+
+#include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
@@ -21,6 +23,23 @@ int mulDiv(int a, int b, int c)
     return int(n < 0 ? -q : q);
 }
 
+// The strike a classic program gets for a pixel font: the largest whose cell is not taller than
+// asked for, else the smallest. Null for a font that is not one of the pixel fonts.
+const PixelFontFace *strikeFor(const QString &name, int pixels)
+{
+    const PixelFontFace *best = nullptr;
+    for (const PixelFontFace &face : pixelFontFaces()) {
+        if (face.bold || name != QLatin1StringView(face.windowsName))
+            continue;
+        const bool fits = face.pixelSize <= pixels;
+        const bool bestFits = best && best->pixelSize <= pixels;
+        if (!best || (fits && (!bestFits || face.pixelSize > best->pixelSize)) ||
+            (!fits && !bestFits && face.pixelSize < best->pixelSize))
+            best = &face;
+    }
+    return best;
+}
+
 } // namespace
 
 TFont::TFont() : m_name(defaultFamily)
@@ -38,19 +57,23 @@ void TFont::SetSize(int points)
 
 QFont TFont::toQFont() const
 {
-    // The packaged files register under the Windows names, "MS Sans Serif" and "Small Fonts",
-    // each with a single bitmap strike (13 and 11 pixels: the cells of "MS Sans Serif" at
-    // height -11 and "Small Fonts" at -9, as on Windows). A negative height is the character
-    // height without the internal leading, which in both fonts is about a fifth of it, so the
-    // pixel size asked of Qt is the cell height -height * 6 / 5 (-11 -> 13, -9 -> 11, -8 -> 10);
-    // a positive height already is the cell height. Qt picks the strike nearest to it.
+    // A negative height is the character height without the internal leading, which in both
+    // pixel fonts is about a fifth of it, so the cell height is -height * 6 / 5 (-11 -> 13,
+    // -13 -> 16, -9 -> 11, -8 -> 10); a positive height already is the cell height. A pixel
+    // font is drawn at the size of the strike chosen for that cell ("MS Sans Serif" 13, 16 or
+    // 20, "Small Fonts" 11 pixels), never scaled: its faces are that strike's pixels.
     QFont font;
-    font.setFamilies({m_name, defaultFamily});
     int pixels = 13;
     if (m_height < 0)
         pixels = int((-qint64(m_height) * 6 + 2) / 5);
     else if (m_height > 0)
         pixels = m_height;
+    if (const PixelFontFace *strike = strikeFor(m_name, pixels)) {
+        font.setFamilies({QString::fromLatin1(strike->family), defaultFamily});
+        pixels = strike->pixelSize;
+    } else {
+        font.setFamilies({m_name, defaultFamily});
+    }
     font.setPixelSize(qBound(1, pixels, 4096));
     font.setBold(m_style & fsBold);
     font.setItalic(m_style & fsItalic);
@@ -67,9 +90,10 @@ bool registerPixelFonts()
         return false;
     static const bool registered = [] {
         bool all = true;
-        for (const QString &file : {u"/usr/share/wine/fonts/ms_sans_serif.ttf"_s,
-                                    u"/usr/share/wine/fonts/small_fonts.ttf"_s}) {
-            if (!QFile::exists(file) || QFontDatabase::addApplicationFont(file) < 0)
+        for (const PixelFontFace &face : pixelFontFaces()) {
+            const QByteArray data = QByteArray::fromRawData(
+                reinterpret_cast<const char *>(face.data), qsizetype(face.size));
+            if (QFontDatabase::addApplicationFontFromData(data) < 0)
                 all = false;
         }
         return all;

@@ -49,7 +49,9 @@ private:
     TFontStyles m_style = 0;
 };
 
-// Registers "MS Sans Serif" and "Small Fonts" from the packaged pixel fonts, once; the program
-// and every test call it before drawing text, so that no text depends on the machine's fonts.
-// Returns false when a font file could not be found or read.
+// Registers "MS Sans Serif" and "Small Fonts", once: faces made at build time from the strikes of
+// the packaged pixel fonts, each regular and bold (struck twice, one pixel apart, one pixel
+// wider). Their glyphs are whole-pixel squares, so on a screen with a device pixel ratio of 2
+// every pixel is drawn as two by two. The program and every test call it before drawing text, so
+// that no text depends on the machine's fonts. Returns false when a face could not be read.
 bool registerPixelFonts();

@@ -1,0 +1,492 @@
+#include "Hemibtn/hemisphere_button.h"
+#include "main_window/tform1.h"
+#include "toolkit/controls/classic_style.h"
+#include "toolkit/graphics/tfont.h"
+#include "toolkit/text/number_format.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPainter>
+#include <QSlider>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The style this run expects: the program's own, or the one the user chose with -style or
+// QT_STYLE_OVERRIDE (CTest runs this program in all three ways and says which).
+QString expectedStyle()
+{
+    return qEnvironmentVariable("PEGULON_EXPECTED_STYLE", u"classic"_s);
+}
+
+bool classicStyle()
+{
+    return qobject_cast<ClassicStyle *>(QApplication::style()) != nullptr;
+}
+
+// CTest also runs this program on a screen of twice the pixels, for the doubling tests; the
+// one-times pixels are measured on a one-times screen.
+#define SKIP_ON_A_SCALED_SCREEN()                                                                  \
+    if (qApp->devicePixelRatio() != 1)                                                             \
+    QSKIP("one-times pixels are measured on a one-times screen")
+
+struct Window
+{
+    QStringList messages;
+    std::unique_ptr<TForm1> form;
+
+    Window()
+    {
+        form = std::make_unique<TForm1>(germanNumberFormat(),
+                                        [this](const QString &m) { messages.append(m); });
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // No text cursor in the pictures.
+        form->Memo2->clearFocus();
+        QCoreApplication::processEvents();
+    }
+
+    TForm1 *operator->() const { return form.get(); }
+
+    QRect placeOf(const QWidget *widget) const
+    {
+        return {widget->mapTo(form.get(), QPoint(0, 0)), widget->size()};
+    }
+
+    // The window as the screen shows it, at one or two device pixels per pixel.
+    // On a screen of that ratio it is what the screen shows; otherwise it is drawn as such a
+    // screen would draw it. Either way one device pixel per image pixel.
+    QImage shot(qreal ratio = 1) const
+    {
+        QImage image;
+        if (form->devicePixelRatio() == ratio) {
+            image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        } else {
+            image = QImage(form->size() * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(form->palette().color(QPalette::Window));
+            QPainter painter(&image);
+            form->render(&painter);
+        }
+        image.setDevicePixelRatio(1);
+        return image;
+    }
+
+    void showPageOf(const QWidget *widget) const
+    {
+        for (int i = 0; i < form->PageControl1->count(); ++i) {
+            if (form->PageControl1->widget(i)->isAncestorOf(widget))
+                form->PageControl1->setCurrentIndex(i);
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+// Whether every pixel of the line from `from`, `count` steps of `step`, differs from `bg`.
+bool allDiffer(const QImage &image, QPoint from, QPoint step, int count, QRgb bg)
+{
+    for (int i = 0; i < count; ++i) {
+        const QPoint p = from + step * i;
+        if (!image.rect().contains(p) || (image.pixel(p) & RGB_MASK) == (bg & RGB_MASK))
+            return false;
+    }
+    return true;
+}
+
+bool allEqual(const QImage &image, QPoint from, QPoint step, int count, QRgb bg)
+{
+    for (int i = 0; i < count; ++i) {
+        const QPoint p = from + step * i;
+        if (image.rect().contains(p) && (image.pixel(p) & RGB_MASK) != (bg & RGB_MASK))
+            return false;
+    }
+    return true;
+}
+
+// Ink: pixels darker than the background, by at least a third of its brightness.
+bool ink(QRgb pixel, QRgb bg)
+{
+    return qGray(pixel) * 3 < qGray(bg) * 2;
+}
+
+// The widths of every horizontal run of ink in `area`.
+QList<int> inkRuns(const QImage &image, const QRect &area, QRgb bg)
+{
+    QList<int> runs;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int run = 0;
+        for (int x = area.left(); x <= area.right() + 1; ++x) {
+            if (x <= area.right() && ink(image.pixel(x, y), bg)) {
+                ++run;
+            } else if (run > 0) {
+                runs.append(run);
+                run = 0;
+            }
+        }
+    }
+    return runs;
+}
+
+QImage scaledBy2(const QImage &image)
+{
+    return image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+} // namespace
+
+class LookTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(registerPixelFonts()); }
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void theUsersStyleWins();
+    void controlsKeepTheirPlaces_data();
+    void controlsKeepTheirPlaces();
+    void framesFillTheirPlaces_data();
+    void framesFillTheirPlaces();
+    void pagesStartFourPixelsIn();
+    void trackBarThumbIsTwentyPixelsLong();
+    void boldTextsHaveTwoPixelStrokes_data();
+    void boldTextsHaveTwoPixelStrokes();
+    void lastPanelReachesTheBarsEdge();
+    void longestHintShowsWhole();
+    void chartFrameShowsBelowTheChart();
+    void doubledScreenDoublesEveryPixel_data();
+    void doubledScreenDoublesEveryPixel();
+    void roundButtonDoublesEveryPixel();
+};
+
+void LookTest::theUsersStyleWins()
+{
+    if (expectedStyle() == u"classic"_s) {
+        QVERIFY(classicStyle());
+        QCOMPARE(qobject_cast<ClassicStyle *>(QApplication::style())->baseStyle()->name(),
+                 u"windows"_s);
+    } else {
+        QVERIFY(!classicStyle());
+        QCOMPARE(QApplication::style()->name(), expectedStyle());
+    }
+    // Whatever the style, the window works.
+    Window w;
+    w->Edit2->setText(u"1"_s);
+    QCOMPARE(w->Memo2->toPlainText(), u"0,436 °/oo"_s);
+    QVERIFY(w.messages.isEmpty());
+}
+
+void LookTest::controlsKeepTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place"); // in the parent's client area
+    QTest::newRow("quick group") << u"GroupBox1"_s << QRect(8, 3, 489, 97);
+    QTest::newRow("fine group") << u"GroupBox7"_s << QRect(8, 3, 489, 97);
+    QTest::newRow("litres") << u"Edit2"_s << QRect(64, 44, 34, 21);
+    QTest::newRow("stepper") << u"UpDown1"_s << QRect(98, 44, 15, 21);
+    QTest::newRow("strength") << u"SpinEdit3"_s << QRect(72, 34, 49, 22);
+    QTest::newRow("amount") << u"SpinEdit14"_s << QRect(392, 66, 49, 22);
+    QTest::newRow("period group") << u"GroupBox3"_s << QRect(13, 19, 88, 65);
+    QTest::newRow("period") << u"SpinEdit1"_s << QRect(31, 42, 44, 22);
+    QTest::newRow("stomach group") << u"GroupBox6"_s << QRect(128, 19, 145, 65);
+    QTest::newRow("stomach") << u"ComboBox2"_s << QRect(16, 24, 113, 21);
+    QTest::newRow("sex") << u"RadioGroup1"_s << QRect(16, 19, 105, 65);
+    QTest::newRow("weight group") << u"GroupBox2"_s << QRect(136, 19, 105, 65);
+    QTest::newRow("weight") << u"SpinEdit2"_s << QRect(149, 43, 44, 22);
+    QTest::newRow("constitution group") << u"GroupBox5"_s << QRect(256, 19, 193, 65);
+    QTest::newRow("constitution") << u"TrackBar1"_s << QRect(264, 37, 177, 30);
+    QTest::newRow("pages") << u"PageControl1"_s << QRect(104, 8, 516, 137);
+    QTest::newRow("maximum") << u"Memo2"_s << QRect(240, 160, 89, 17);
+    QTest::newRow("sober") << u"Memo5"_s << QRect(240, 208, 89, 17);
+    QTest::newRow("effect") << u"Memo1"_s << QRect(341, 174, 268, 55);
+    QTest::newRow("chart") << u"PaintBox1"_s << QRect(125, 243, 400, 98);
+    QTest::newRow("chart frame") << u"Bevel2"_s << QRect(124, 242, 402, 98);
+    QTest::newRow("result frame") << u"Bevel1"_s << QRect(104, 152, 516, 206);
+    QTest::newRow("status bar") << u"StatusBar1"_s << QRect(0, 367, 626, 20);
+}
+
+// Under every style, the user's own included.
+void LookTest::controlsKeepTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    Window w;
+    auto *widget = w->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), place);
+}
+
+void LookTest::framesFillTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    // Rows of the frame's top line below the control's top: a group box's line runs through
+    // the middle of its caption.
+    QTest::addColumn<int>("topLine");
+    // Sides whose outside must show the background: another control touches the others.
+    QTest::addColumn<bool>("leftFree");
+    QTest::addColumn<bool>("rightFree");
+    QTest::newRow("quick group") << u"GroupBox1"_s << 5 << true << true;
+    QTest::newRow("fine group") << u"GroupBox7"_s << 5 << true << true;
+    QTest::newRow("period group") << u"GroupBox3"_s << 5 << true << true;
+    QTest::newRow("stomach group") << u"GroupBox6"_s << 5 << true << true;
+    QTest::newRow("sex") << u"RadioGroup1"_s << 5 << true << true;
+    QTest::newRow("weight group") << u"GroupBox2"_s << 5 << true << true;
+    QTest::newRow("constitution group") << u"GroupBox5"_s << 5 << true << true;
+    QTest::newRow("litres") << u"Edit2"_s << 0 << true << false;
+    QTest::newRow("stepper") << u"UpDown1"_s << 0 << false << true;
+    QTest::newRow("strength") << u"SpinEdit3"_s << 0 << true << true;
+    QTest::newRow("amount") << u"SpinEdit14"_s << 0 << true << true;
+    QTest::newRow("period") << u"SpinEdit1"_s << 0 << true << true;
+    QTest::newRow("weight") << u"SpinEdit2"_s << 0 << true << true;
+    QTest::newRow("stomach") << u"ComboBox2"_s << 0 << true << true;
+    QTest::newRow("left panel") << u"Panel1"_s << 0 << true << true;
+    QTest::newRow("result frame") << u"Bevel1"_s << 0 << true << true;
+    QTest::newRow("chart frame") << u"Bevel2"_s << 0 << true << true;
+}
+
+// The outermost line of each frame lies on the edges of the control's place, all round, and
+// nothing of it lies outside.
+void LookTest::framesFillTheirPlaces()
+{
+    SKIP_ON_A_SCALED_SCREEN();
+    if (!classicStyle())
+        QSKIP("the user's style draws its own frames");
+    QFETCH(QString, name);
+    QFETCH(int, topLine);
+    QFETCH(bool, leftFree);
+    QFETCH(bool, rightFree);
+    Window w;
+    auto *widget = w->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    w.showPageOf(widget);
+    const QImage image = w.shot();
+    const QRgb bg = widget->parentWidget()->palette().color(QPalette::Window).rgb();
+    const QRect place = w.placeOf(widget).adjusted(0, topLine, 0, 0);
+    const int wide = place.width();
+    const int high = place.height();
+    // A group box's caption interrupts its top line; look at the rest of it.
+    int skip = 0;
+    if (const auto *box = qobject_cast<QGroupBox *>(widget))
+        skip = qMin(wide - 2, 8 + box->fontMetrics().horizontalAdvance(box->title()) + 2);
+    QVERIFY(allDiffer(image, place.topLeft() + QPoint(skip, 0), {1, 0}, wide - skip, bg));
+    QVERIFY(allDiffer(image, place.bottomLeft(), {1, 0}, wide, bg));
+    QVERIFY(allDiffer(image, place.topLeft(), {0, 1}, high, bg));
+    QVERIFY(allDiffer(image, place.topRight(), {0, 1}, high, bg));
+    QVERIFY(allEqual(image, place.bottomLeft() + QPoint(0, 1), {1, 0}, wide, bg));
+    if (topLine > 0)
+        QVERIFY(allEqual(image, place.topLeft() + QPoint(skip, -1), {1, 0}, wide - skip, bg));
+    if (leftFree)
+        QVERIFY(allEqual(image, place.topLeft() + QPoint(-1, 0), {0, 1}, high, bg));
+    if (rightFree)
+        QVERIFY(allEqual(image, place.topRight() + QPoint(1, 0), {0, 1}, high, bg));
+}
+
+void LookTest::pagesStartFourPixelsIn()
+{
+    if (!classicStyle())
+        QSKIP("the user's style places its own pages");
+    Window w;
+    for (int i = 0; i < w->PageControl1->count(); ++i) {
+        const QWidget *page = w->PageControl1->widget(i);
+        w.showPageOf(page->findChild<QWidget *>());
+        QCOMPARE(page->mapTo(w->PageControl1, QPoint(0, 0)), QPoint(4, 4));
+        QCOMPARE(page->width(), 516 - 8);
+    }
+}
+
+void LookTest::trackBarThumbIsTwentyPixelsLong()
+{
+    SKIP_ON_A_SCALED_SCREEN();
+    if (!classicStyle())
+        QSKIP("the user's style draws its own thumb");
+    Window w;
+    w.showPageOf(w->TrackBar1);
+    QStyleOptionSlider option;
+    option.initFrom(w->TrackBar1);
+    option.orientation = Qt::Horizontal;
+    option.minimum = w->TrackBar1->minimum();
+    option.maximum = w->TrackBar1->maximum();
+    option.sliderPosition = w->TrackBar1->value();
+    option.tickPosition = w->TrackBar1->tickPosition();
+    option.subControls = QStyle::SC_SliderHandle;
+    const QRect thumb = w->TrackBar1->style()->subControlRect(
+        QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, w->TrackBar1);
+    QCOMPARE(thumb.height(), 20);
+    // And the thumb covers all its 20 rows: with the thumb moved away, each of them changes.
+    const QRect columns(w->TrackBar1->mapTo(w.form.get(), thumb.topLeft()), thumb.size());
+    const QImage with = w.shot();
+    w->TrackBar1->SetPosition(0);
+    const QImage without = w.shot();
+    int changedRows = 0;
+    for (int y = columns.top() - 5; y <= columns.bottom() + 5; ++y) {
+        bool changed = false;
+        for (int x = columns.left(); x <= columns.right(); ++x)
+            changed = changed || with.pixel(x, y) != without.pixel(x, y);
+        changedRows += changed;
+    }
+    QCOMPARE(changedRows, 20);
+}
+
+void LookTest::boldTextsHaveTwoPixelStrokes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("maximum") << u"Memo2"_s << true;
+    QTest::newRow("per mille axis") << u"StaticText5"_s << true;
+    QTest::newRow("hours axis") << u"StaticText6"_s << true;
+    QTest::newRow("time to maximum (regular)") << u"Memo3"_s << false;
+    QTest::newRow("caption (regular)") << u"StaticText1"_s << false;
+}
+
+// A bold glyph is struck twice, one pixel apart: no stroke of it is one pixel wide.
+void LookTest::boldTextsHaveTwoPixelStrokes()
+{
+    SKIP_ON_A_SCALED_SCREEN();
+    QFETCH(QString, name);
+    QFETCH(bool, bold);
+    Window w;
+    auto *widget = w->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    const QImage image = w.shot();
+    const QRgb bg = w->palette().color(QPalette::Window).rgb();
+    const QList<int> runs = inkRuns(image, w.placeOf(widget), bg);
+    QVERIFY(runs.size() > 10);
+    const int thin = int(std::count(runs.begin(), runs.end(), 1));
+    if (bold)
+        QCOMPARE(thin, 0);
+    else
+        QVERIFY(thin > 0);
+}
+
+void LookTest::lastPanelReachesTheBarsEdge()
+{
+    Window w;
+    const TStatusBar *bar = w->StatusBar1;
+    QCOMPARE(bar->panel(0)->geometry(), QRect(0, 2, 210, 18));
+    QCOMPARE(bar->panel(1)->geometry(), QRect(212, 2, 414, 18));
+}
+
+void LookTest::longestHintShowsWhole()
+{
+    SKIP_ON_A_SCALED_SCREEN();
+    Window w;
+    w->Label13MouseMove();
+    const QString hint =
+        u"Zeitraum bis zum Höchstpegel inklusive Verzögerung durch die Mahlzeit."_s;
+    QCOMPARE(w->StatusBar1->PanelText(1), hint);
+    QCoreApplication::processEvents();
+    const QLabel *panel = w->StatusBar1->panel(1);
+    const QImage image = w.shot();
+    const QRgb bg = w->palette().color(QPalette::Window).rgb();
+    // The label draws its text from the left of its contents, without eliding it.
+    const QFontMetrics metrics(panel->font());
+    const QRect panelPlace = w.placeOf(panel);
+    const QRect bar = w.placeOf(w->StatusBar1);
+    int lastInk = -1;
+    for (int x = panelPlace.left(); x <= panelPlace.right(); ++x) {
+        for (int y = panelPlace.top() + 2; y < panelPlace.bottom() - 1; ++y) {
+            if (ink(image.pixel(x, y), bg))
+                lastInk = x;
+        }
+    }
+    const int indent = panel->indent() >= 0      ? panel->indent()
+                       : panel->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') / 2
+                                                 : 0;
+    const int textLeft = panelPlace.left() + panel->contentsRect().left() + indent;
+    const int fullStop = textLeft + metrics.horizontalAdvance(hint.chopped(1));
+    // The full stop's pixels stand where the whole text puts them, inside the bar.
+    QVERIFY2(lastInk >= fullStop && lastInk < fullStop + metrics.horizontalAdvance(u'.'),
+             qPrintable(u"last ink at %1, the full stop at %2"_s.arg(lastInk).arg(fullStop)));
+    QVERIFY(lastInk < bar.right());
+}
+
+// The chart draws rows 0 to 95 of its 98; the frame's bottom edge below them shows.
+void LookTest::chartFrameShowsBelowTheChart()
+{
+    SKIP_ON_A_SCALED_SCREEN();
+    Window w;
+    const QRgb bg = w->palette().color(QPalette::Window).rgb();
+    const QRgb edge = w->Bevel2->palette().color(QPalette::Light).rgb();
+    for (const QString &litres : {u"1"_s, u"50"_s}) { // drawn; too high to draw: cleared
+        w->Edit2->setText(litres);
+        w->PaintBox1->repaint();
+        const QImage image = w.shot();
+        QCOMPARE(image.pixel(300, 339), edge);
+        QCOMPARE(image.pixel(125, 339), edge);
+        QCOMPARE(image.pixel(524, 339), edge);
+        QCOMPARE(image.pixel(300, 340), bg);
+        const QRgb inside = image.pixel(125 + 187, 243 + 47); // between the grid's lines
+        QCOMPARE(inside, litres == u"1"_s ? qRgb(255, 255, 255) : bg);
+    }
+}
+
+void LookTest::doubledScreenDoublesEveryPixel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("drink label") << u"Label1"_s;
+    QTest::newRow("caption") << u"StaticText3"_s;
+    QTest::newRow("maximum, bold") << u"Memo2"_s;
+    QTest::newRow("time to maximum") << u"Memo3"_s;
+    QTest::newRow("effect") << u"Memo1"_s;
+    QTest::newRow("effect caption") << u"Label15"_s;
+    QTest::newRow("axis label") << u"StaticText17"_s;
+    QTest::newRow("hours axis, bold") << u"StaticText6"_s;
+    QTest::newRow("chart") << u"PaintBox1"_s;
+    QTest::newRow("status text") << u"StatusBar1"_s;
+}
+
+// At a device pixel ratio of 2 the window looks like its one-times self, each pixel drawn two
+// by two: no letters spaced out, no blur.
+void LookTest::doubledScreenDoublesEveryPixel()
+{
+    QFETCH(QString, name);
+    Window w;
+    auto *widget = w->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QRect area = w.placeOf(widget);
+    if (widget == w->StatusBar1) // the texts inside the panels' frames
+        area = w.placeOf(w->StatusBar1->panel(0)).adjusted(2, 2, -2, -2);
+    if (widget == w->PaintBox1) // the chart's rows; below them the frame's edge shows
+        area.setHeight(96);
+    const QImage once = w.shot(1).copy(area);
+    const QImage twice = w.shot(2).copy(QRect(area.topLeft() * 2, area.size() * 2));
+    QCOMPARE(twice, scaledBy2(once));
+}
+
+void LookTest::roundButtonDoublesEveryPixel()
+{
+    QWidget parent;
+    parent.resize(40, 40);
+    auto *button = new THemisphereButton(&parent);
+    button->setGeometry(5, 5, 25, 25);
+    button->SetCaption(u"K"_s);
+    button->SetFontStyle(fsBold);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QImage once(40, 40, QImage::Format_RGB32);
+    once.fill(Qt::gray);
+    QImage twice(80, 80, QImage::Format_RGB32);
+    twice.setDevicePixelRatio(2);
+    twice.fill(Qt::gray);
+    for (QImage *image : {&once, &twice}) {
+        QPainter painter(image);
+        parent.render(&painter);
+    }
+    twice.setDevicePixelRatio(1);
+    QCOMPARE(twice, scaledBy2(once));
+}
+
+int main(int argc, char *argv[])
+{
+    useClassicStyle();
+    QApplication app(argc, argv);
+    LookTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_look.moc"

@@ -1,0 +1,68 @@
+#include "toolkit/controls/classic_style.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+using namespace Qt::StringLiterals;
+
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(u"Windows"_s))
+{}
+
+int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                              const QWidget *widget) const
+{
+    switch (metric) {
+    case PM_SliderControlThickness:
+        // The track bar's thumb is 20 pixels long, across the bar, whatever the bar's height.
+        return 20;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                                   SubControl subControl, const QWidget *widget) const
+{
+    if (control == CC_GroupBox) {
+        if (const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+            box && !box->text.isEmpty()) {
+            // The frame's top line runs through the middle of the caption's first line, one
+            // row above the half of the text height, and the caption stands 8 pixels in, on
+            // the frame line, from the box's top.
+            const int textHeight = box->fontMetrics.height();
+            if (subControl == SC_GroupBoxFrame)
+                return box->rect.adjusted(0, textHeight / 2 - 1, 0, 0);
+            if (subControl == SC_GroupBoxLabel) {
+                const int width = box->fontMetrics.horizontalAdvance(box->text);
+                return QRect(box->rect.left() + 8, box->rect.top(), width, textHeight);
+            }
+        }
+    }
+    return QProxyStyle::subControlRect(control, option, subControl, widget);
+}
+
+QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption *option,
+                                   const QWidget *widget) const
+{
+    const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    // A page of a page control starts 4 pixels inside the control's frame on the platform: 2
+    // for the frame and 2 more of margin.
+    if (element == SE_TabWidgetTabContents)
+        return rect.adjusted(2, 2, -2, -2);
+    return rect;
+}
+
+void useClassicStyle()
+{
+    // Set before the application exists, the style has no owner; the application deletes it when
+    // it is still its style at the end, but not when the user's choice replaced it at start.
+    static QPointer<ClassicStyle> style;
+    style = new ClassicStyle;
+    QApplication::setStyle(style);
+    qAddPostRoutine([] {
+        if (style && QApplication::style() != style)
+            delete style.data();
+    });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Qt's classic "Windows" style (3D frames, square arrow buttons, a group box's caption set into
+// its frame line) with the few metrics the layouts' places assume.
+class ClassicStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    ClassicStyle();
+    Q_DISABLE_COPY_MOVE(ClassicStyle)
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                         SubControl subControl, const QWidget *widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget = nullptr) const override;
+};
+
+// Makes ClassicStyle the program's default style. Called before the QApplication is created, so
+// that the user's own choice, Qt's -style option or QT_STYLE_OVERRIDE, still wins; called later,
+// it sets the style at once.
+void useClassicStyle();
