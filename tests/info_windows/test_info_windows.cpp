@@ -255,7 +255,8 @@ void InfoWindowsTest::controlsStandAtTheirPlaces()
         QVERIFY(button->isDefault());
     }
     const QFont font = control->font();
-    QCOMPARE(font.family(), family);
+    // A face per size: the larger ones carry it in their name ("MS Sans Serif 16px").
+    QVERIFY2(font.family().startsWith(family), qPrintable(font.family()));
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), bold);
 }
