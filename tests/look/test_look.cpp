@@ -1,4 +1,6 @@
 #include "Hemibtn/hemisphere_button.h"
+#include "info_windows/tform2.h"
+#include "info_windows/tform3.h"
 #include "main_window/tform1.h"
 #include "toolkit/controls/classic_style.h"
 #include "toolkit/graphics/tfont.h"
@@ -35,6 +37,54 @@ bool classicStyle()
     if (qApp->devicePixelRatio() != 1)                                                             \
     QSKIP("one-times pixels are measured on a one-times screen")
 
+QRect placeIn(const QWidget *root, const QWidget *widget)
+{
+    return {widget->mapTo(root, QPoint(0, 0)), widget->size()};
+}
+
+// A window as the screen shows it, at one or two device pixels per pixel.
+// On a screen of that ratio it is what the screen shows; otherwise it is drawn as such a
+// screen would draw it. Either way one device pixel per image pixel.
+QImage shotOf(QWidget *root, qreal ratio)
+{
+    QImage image;
+    if (root->devicePixelRatio() == ratio) {
+        image = root->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    } else {
+        image = QImage(root->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(root->palette().color(QPalette::Window));
+        QPainter painter(&image);
+        root->render(&painter);
+    }
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// The info and formula windows, shown side by side with the main window's tests.
+struct SecondaryWindows
+{
+    TForm2 info;
+    TForm3 formulas;
+
+    SecondaryWindows()
+    {
+        for (QWidget *w : {static_cast<QWidget *>(&info), static_cast<QWidget *>(&formulas)}) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            // No focus frame on the push button in the pictures.
+            if (QWidget *focus = w->focusWidget())
+                focus->clearFocus();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    QWidget *byName(const QString &name)
+    {
+        return name == u"Form2"_s ? static_cast<QWidget *>(&info) : &formulas;
+    }
+};
+
 struct Window
 {
     QStringList messages;
@@ -53,29 +103,9 @@ struct Window
 
     TForm1 *operator->() const { return form.get(); }
 
-    QRect placeOf(const QWidget *widget) const
-    {
-        return {widget->mapTo(form.get(), QPoint(0, 0)), widget->size()};
-    }
+    QRect placeOf(const QWidget *widget) const { return placeIn(form.get(), widget); }
 
-    // The window as the screen shows it, at one or two device pixels per pixel.
-    // On a screen of that ratio it is what the screen shows; otherwise it is drawn as such a
-    // screen would draw it. Either way one device pixel per image pixel.
-    QImage shot(qreal ratio = 1) const
-    {
-        QImage image;
-        if (form->devicePixelRatio() == ratio) {
-            image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        } else {
-            image = QImage(form->size() * ratio, QImage::Format_RGB32);
-            image.setDevicePixelRatio(ratio);
-            image.fill(form->palette().color(QPalette::Window));
-            QPainter painter(&image);
-            form->render(&painter);
-        }
-        image.setDevicePixelRatio(1);
-        return image;
-    }
+    QImage shot(qreal ratio = 1) const { return shotOf(form.get(), ratio); }
 
     void showPageOf(const QWidget *widget) const
     {
@@ -152,6 +182,9 @@ private slots:
     void controlsKeepTheirPlaces();
     void framesFillTheirPlaces_data();
     void framesFillTheirPlaces();
+    void secondaryWindowFramesFillTheirPlaces_data();
+    void secondaryWindowFramesFillTheirPlaces();
+    void infoWindowLineLiesAtTheBevelsBottom();
     void pagesStartFourPixelsIn();
     void trackBarThumbIsTwentyPixelsLong();
     void boldTextsHaveTwoPixelStrokes_data();
@@ -162,6 +195,13 @@ private slots:
     void doubledScreenDoublesEveryPixel_data();
     void doubledScreenDoublesEveryPixel();
     void roundButtonDoublesEveryPixel();
+    void secondaryWindowBoldTextsHaveTwoPixelStrokes_data();
+    void secondaryWindowBoldTextsHaveTwoPixelStrokes();
+    void secondaryWindowsDoubleEveryPixel_data();
+    void secondaryWindowsDoubleEveryPixel();
+
+private:
+    void checkFrame(QWidget *root, QWidget *widget, int topLine, bool leftFree, bool rightFree);
 };
 
 void LookTest::theUsersStyleWins()
@@ -264,9 +304,15 @@ void LookTest::framesFillTheirPlaces()
     auto *widget = w->findChild<QWidget *>(name);
     QVERIFY(widget);
     w.showPageOf(widget);
-    const QImage image = w.shot();
+    checkFrame(w.form.get(), widget, topLine, leftFree, rightFree);
+}
+
+void LookTest::checkFrame(QWidget *root, QWidget *widget, int topLine, bool leftFree,
+                          bool rightFree)
+{
+    const QImage image = shotOf(root, 1);
     const QRgb bg = widget->parentWidget()->palette().color(QPalette::Window).rgb();
-    const QRect place = w.placeOf(widget).adjusted(0, topLine, 0, 0);
+    const QRect place = placeIn(root, widget).adjusted(0, topLine, 0, 0);
     const int wide = place.width();
     const int high = place.height();
     // A group box's caption interrupts its top line; look at the rest of it.
@@ -284,6 +330,49 @@ void LookTest::framesFillTheirPlaces()
         QVERIFY(allEqual(image, place.topLeft() + QPoint(-1, 0), {0, 1}, high, bg));
     if (rightFree)
         QVERIFY(allEqual(image, place.topRight() + QPoint(1, 0), {0, 1}, high, bg));
+}
+
+void LookTest::secondaryWindowFramesFillTheirPlaces_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("topLine");
+    QTest::newRow("formulas, maximum group") << u"Form3"_s << u"GroupBox1"_s << 5;
+    QTest::newRow("formulas, time group") << u"Form3"_s << u"GroupBox2"_s << 5;
+    QTest::newRow("formulas, sober group") << u"Form3"_s << u"GroupBox3"_s << 5;
+}
+
+void LookTest::secondaryWindowFramesFillTheirPlaces()
+{
+    SKIP_ON_A_SCALED_SCREEN();
+    if (!classicStyle())
+        QSKIP("the user's style draws its own frames");
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(int, topLine);
+    SecondaryWindows windows;
+    QWidget *root = windows.byName(window);
+    auto *widget = root->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    checkFrame(root, widget, topLine, true, true);
+}
+
+// The info window's etched line: its two rows at the bottom of Bevel1's place, over the whole
+// width, and nothing of it above.
+void LookTest::infoWindowLineLiesAtTheBevelsBottom()
+{
+    SKIP_ON_A_SCALED_SCREEN();
+    SecondaryWindows windows;
+    const QImage image = shotOf(&windows.info, 1);
+    const QRect place = placeIn(&windows.info, windows.info.Bevel1);
+    const QRgb shadow = windows.info.Bevel1->palette().color(QPalette::Dark).rgb();
+    const QRgb highlight = windows.info.Bevel1->palette().color(QPalette::Light).rgb();
+    for (int x = place.left(); x <= place.right(); ++x) {
+        QCOMPARE(image.pixel(x, place.bottom() - 1), shadow);
+        QCOMPARE(image.pixel(x, place.bottom()), highlight);
+        QCOMPARE(image.pixel(x, place.bottom() - 2),
+                 windows.info.SRGradient1->picture().pixel(x, place.bottom() - 2));
+    }
 }
 
 void LookTest::pagesStartFourPixelsIn()
@@ -438,6 +527,9 @@ void LookTest::doubledScreenDoublesEveryPixel_data()
     QTest::newRow("hours axis, bold") << u"StaticText6"_s;
     QTest::newRow("chart") << u"PaintBox1"_s;
     QTest::newRow("status text") << u"StatusBar1"_s;
+    QTest::newRow("round K button") << u"HemisphereButton4"_s;
+    QTest::newRow("round I button") << u"HemisphereButton1"_s;
+    QTest::newRow("caption label") << u"Label23"_s;
 }
 
 // At a device pixel ratio of 2 the window looks like its one-times self, each pixel drawn two
@@ -478,6 +570,71 @@ void LookTest::roundButtonDoublesEveryPixel()
         parent.render(&painter);
     }
     twice.setDevicePixelRatio(1);
+    QCOMPARE(twice, scaledBy2(once));
+}
+
+void LookTest::secondaryWindowBoldTextsHaveTwoPixelStrokes_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("info, product") << u"Form2"_s << u"Label6"_s << true;
+    QTest::newRow("info, notice") << u"Form2"_s << u"Label4"_s << true;
+    QTest::newRow("info, freeware (regular)") << u"Form2"_s << u"Label5"_s << false;
+    QTest::newRow("formulas, group caption") << u"Form3"_s << u"GroupBox2"_s << true;
+    QTest::newRow("formulas, formula (regular)") << u"Form3"_s << u"Label1"_s << false;
+}
+
+void LookTest::secondaryWindowBoldTextsHaveTwoPixelStrokes()
+{
+    SKIP_ON_A_SCALED_SCREEN();
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(bool, bold);
+    SecondaryWindows windows;
+    QWidget *root = windows.byName(window);
+    auto *widget = root->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QImage image = shotOf(root, 1);
+    QRect area = placeIn(root, widget);
+    if (const auto *box = qobject_cast<QGroupBox *>(widget)) // the caption alone
+        area = QRect(area.topLeft() + QPoint(8, 0),
+                     QSize(box->fontMetrics().horizontalAdvance(box->title()),
+                           box->fontMetrics().height()));
+    // White text on the dark gradient: invert, so that the text is the ink.
+    if (window == u"Form2"_s)
+        image.invertPixels();
+    const QList<int> runs = inkRuns(image, area, qRgb(255, 255, 255));
+    QVERIFY(runs.size() > 10);
+    const int thin = int(std::count(runs.begin(), runs.end(), 1));
+    if (bold)
+        QCOMPARE(thin, 0);
+    else
+        QVERIFY(thin > 0);
+}
+
+void LookTest::secondaryWindowsDoubleEveryPixel_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("info, product") << u"Form2"_s << u"Label6"_s;
+    QTest::newRow("info, e-mail") << u"Form2"_s << u"Label3"_s;
+    QTest::newRow("formulas, formula") << u"Form3"_s << u"Label1"_s;
+    QTest::newRow("formulas, footnote") << u"Form3"_s << u"Label23"_s;
+    QTest::newRow("formulas, fraction bar") << u"Form3"_s << u"Shape1"_s;
+}
+
+void LookTest::secondaryWindowsDoubleEveryPixel()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    SecondaryWindows windows;
+    QWidget *root = windows.byName(window);
+    auto *widget = root->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    const QRect area = placeIn(root, widget);
+    const QImage once = shotOf(root, 1).copy(area);
+    const QImage twice = shotOf(root, 2).copy(QRect(area.topLeft() * 2, area.size() * 2));
     QCOMPARE(twice, scaledBy2(once));
 }
 
