@@ -36,7 +36,7 @@ sleep 0.5
 timeout 10 xclip -o -selection clipboard >"$out"
 DRIVE
 
-if ! timeout 120 xvfb-run -a bash "$workdir/drive.sh" "$program" "$workdir/report.txt"; then
+if ! timeout 45 xvfb-run -a bash "$workdir/drive.sh" "$program" "$workdir/report.txt"; then
     echo "FAIL: driving the program did not finish"
     cat "$workdir/report.txt.log" 2>/dev/null || true
     exit 1

@@ -74,7 +74,7 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 timeout 30 xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' >/dev/null
 kill -0 $pid
 START
-if ! timeout 120 xvfb-run -a bash "$work/start.sh" "$program" "$work/program.log"; then
+if ! timeout 45 xvfb-run -a bash "$work/start.sh" "$program" "$work/program.log"; then
     cat "$work/program.log"
     fail "the installed program did not show its main window"
 fi
