@@ -49,8 +49,8 @@ for file in usr/bin/pegulon usr/share/applications/pegulon.desktop \
 done
 desktop-file-validate "$root/usr/share/applications/pegulon.desktop" ||
     fail "the desktop entry is not valid"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.pegulon.metainfo.xml" ||
-    fail "the metainfo is not valid"
+# The metainfo, and that the desktop entry it names is installed beside it.
+appstreamcli validate-tree --no-net "$root" || fail "the metainfo is not valid"
 
 program=$root/usr/bin/pegulon
 # Help, version and a wrong option answer on a terminal without a display.
