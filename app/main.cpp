@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "info_windows/tform2.h"
 #include "info_windows/tform3.h"
 #include "main_window/tform1.h"
@@ -32,6 +33,8 @@ bool displayAvailable(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> exitCode = answerCommandLine(argc, argv))
+        return *exitCode;
 #ifdef Q_OS_UNIX
     if (!displayAvailable(argc, argv)) {
         std::fputs("Pegulon: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY "

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh run
 cmake --preset default >/dev/null
 cmake --build --preset default
 
@@ -11,6 +11,9 @@ program=build/default/app/pegulon
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Built $program, but there is no display to show its window on."
     echo "Start it under a virtual X server instead:"
+    if ! command -v xvfb-run >/dev/null; then
+        echo "    apt-get install --no-install-recommends xvfb xauth"
+    fi
     echo "    xvfb-run -a $program"
     exit 0
 fi

@@ -1,19 +1,56 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when any is missing.
+# Installs the Debian packages that are missing for what the caller is about to do:
+#   bash scripts/setup.sh run        build and run the program
+#   bash scripts/setup.sh package    ... and make the .deb (cpack)
+#   bash scripts/setup.sh test       ... and build and run the tests and benchmarks
+#   bash scripts/setup.sh screenshot ... and take the README's screenshot
+# Nothing comes with its recommendations: each package here is named for a use of its own.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    qt6-translations-l10n qt6-qpa-plugins libgl-dev
-    fonts-wine
+# The compiler, CMake and Qt's headers with uic, moc and rcc (qt6-base-dev-tools, pulled in by
+# qt6-base-dev); at run time the program loads its fonts and the German texts of Qt's dialogs.
+# FreeType: the build turns the packaged pixel fonts into the faces the program draws with.
+run_packages=(
+    cmake ninja-build g++
+    qt6-base-dev
+    fonts-wine qt6-translations-l10n
     libfreetype-dev
-    libbenchmark-dev
-    xvfb xauth xdotool xclip
 )
 
-# The clang build and the fuzz targets: clang 14 with its sanitizer and libFuzzer runtimes.
-packages+=(clang-14 libclang-rt-14-dev)
+# cpack's Debian generator computes the dependencies with dpkg-shlibdeps and finds the
+# programs in the package with file.
+package_packages=(
+    dpkg-dev file
+)
+
+# A virtual X server with the tools that drive the program like a person and read its clipboard
+# (python3 asks its window to close as a window manager does), Google Benchmark, the checkers of
+# the installed package, and clang 14 with its sanitizer and libFuzzer runtimes for the clang
+# build and the fuzz targets.
+test_packages=(
+    xvfb xauth xdotool xclip python3
+    libbenchmark-dev
+    lintian appstream desktop-file-utils
+    clang-14 libclang-rt-14-dev
+)
+
+screenshot_packages=(
+    xvfb xauth xdotool maim
+)
+
+packages=("${run_packages[@]}")
+for purpose in "$@"; do
+    case "$purpose" in
+    run) ;;
+    package) packages+=("${package_packages[@]}") ;;
+    test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+    screenshot) packages+=("${screenshot_packages[@]}") ;;
+    *)
+        echo "setup.sh: unknown purpose '$purpose' (run, package, test, screenshot)" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,5 +67,5 @@ if ((${#missing[@]})); then
     fi
     export DEBIAN_FRONTEND=noninteractive
     "${sudo_cmd[@]}" apt-get update -qq
-    "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

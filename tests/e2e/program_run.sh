@@ -64,7 +64,7 @@ echo "$status" >"$out.status"
 trap - EXIT
 DRIVE
 
-if ! timeout 120 xvfb-run -a bash "$workdir/drive.sh" "$program" "$workdir/report" "$here"; then
+if ! timeout 45 xvfb-run -a bash "$workdir/drive.sh" "$program" "$workdir/report" "$here"; then
     echo "FAIL: driving the program did not finish"
     cat "$workdir/report.log" 2>/dev/null || true
     exit 1
