@@ -673,6 +673,10 @@ private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void stormLeavesTheWindowSound();
+    void oneGestureShowsOneMessage_data();
+    void oneGestureShowsOneMessage();
+    void heldControlStopsWhenABoxTakesTheMouse_data();
+    void heldControlStopsWhenABoxTakesTheMouse();
 };
 
 void StormTest::stormLeavesTheWindowSound()
@@ -727,6 +731,110 @@ void StormTest::stormLeavesTheWindowSound()
           closer.modals, closer.popups, batches, qint64(clock.elapsed()));
     for (const QString &chain : storm.chains.mid(0, 3))
         qInfo("%s", qPrintable(chain));
+}
+
+void StormTest::oneGestureShowsOneMessage_data()
+{
+    QTest::addColumn<bool>("reset"); // else a page change that leaves a strength of 0
+    QTest::newRow("reset reaching the bad field last") << true;
+    QTest::newRow("page change clamping the field left") << false;
+}
+
+// The storm's events with several messages: one gesture runs several recomputes that fail on the
+// same field, and each shows its box, so the user answers the same message twice in a row.
+void StormTest::oneGestureShowsOneMessage()
+{
+    QFETCH(bool, reset);
+    QStringList messages;
+    TForm1 form(germanNumberFormat(), [&messages](const QString &m) { messages.append(m); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(activate(&form));
+    QTabBar *tabs = form.PageControl1->tabBar();
+    if (reset) {
+        // Two steppers up, and a text that is no number in a field the reset reaches later.
+        QTest::mouseClick(form.UpDown1->upButton(), Qt::LeftButton);
+        QTest::mouseClick(form.UpDown2->upButton(), Qt::LeftButton);
+        ValidInput::type(form.Edit10, u"viel"_s);
+    } else {
+        ValidInput::type(form.Edit10, u"viel"_s);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        ValidInput::type(form.SpinEdit3, u"0"_s);
+    }
+    messages.clear();
+
+    if (reset)
+        QTest::mouseClick(form.Label23, Qt::LeftButton);
+    else
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QCoreApplication::processEvents();
+    QVERIFY(!messages.isEmpty());
+    QCOMPARE(messages.first(), u"'viel' ist kein gültiger Gleitkommawert."_s);
+    QEXPECT_FAIL("", "every failing recompute of one gesture shows its own box", Continue);
+    QCOMPARE(messages.size(), 1);
+}
+
+void StormTest::heldControlStopsWhenABoxTakesTheMouse_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("press");
+    // Far right of the slider's handle: one page step towards the press.
+    QTest::newRow("slider groove") << 3 << u"TrackBar1"_s << QPoint(150, 10);
+    QTest::newRow("spin edit's up arrow") << 2 << u"SpinEdit1"_s << QPoint(-6, 4);
+}
+
+// A press that fails opens the real box inside the press; the user lets go of the mouse while
+// the box is open, so the release goes to the box's time. The held control must not go on
+// stepping (each step failing again, with a box of its own).
+void StormTest::heldControlStopsWhenABoxTakesTheMouse()
+{
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(QPoint, press);
+    QStringList messages;
+    std::unique_ptr<TForm1> form;
+    QPoint at;
+    form = std::make_unique<TForm1>(germanNumberFormat(), [&](const QString &m) {
+        messages.append(m);
+        QTimer::singleShot(50, form.get(), [&] {
+            QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        showErrorBox(form.get(), m);
+    });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(activate(form.get()));
+    ValidInput::type(form->Edit2, u"viel"_s);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    ValidInput::showPage(form.get(), page);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(activate(form.get()));
+    auto *held = form->findChild<QWidget *>(control);
+    QVERIFY(held);
+    at = held->mapTo(form.get(),
+                     press.x() < 0 ? QPoint(held->width() + press.x(), press.y()) : press);
+    const auto value = [&] {
+        if (auto *slider = qobject_cast<TTrackBar *>(held))
+            return slider->Position();
+        return static_cast<TSpinEdit *>(held)->Value();
+    };
+    const int start = value();
+    messages.clear();
+
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(messages.size(), 1);
+    QTest::qWait(1500);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    const QString outcome =
+        u"%1 messages, from %2 to %3"_s.arg(messages.size()).arg(start).arg(value());
+    qInfo("%s", qPrintable(outcome));
+    // The spin edit's arrow stops as it should.
+    QEXPECT_FAIL("slider groove", "the slider never sees the release and steps on, each step a box",
+                 Continue);
+    QVERIFY2(messages.size() == 1 && value() == start + 1, qPrintable(outcome));
 }
 
 QTEST_MAIN(StormTest)
