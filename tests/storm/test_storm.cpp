@@ -210,6 +210,18 @@ struct Program : QObject
     }
 };
 
+// The offscreen platform notes every pop-up's keyboard grab and every drag that leaves the
+// window; thousands of such lines would bury the storm's own report.
+QtMessageHandler defaultHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(u"This plugin does not support"_s) ||
+        message.contains(u"occurs outside target window"_s))
+        return;
+    defaultHandler(type, context, message);
+}
+
 bool activate(QWidget *window)
 {
     window->activateWindow();
@@ -669,7 +681,11 @@ class StormTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(registerPixelFonts()); }
+    void initTestCase()
+    {
+        QVERIFY(registerPixelFonts());
+        defaultHandler = qInstallMessageHandler(quietHandler);
+    }
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void stormLeavesTheWindowSound();
