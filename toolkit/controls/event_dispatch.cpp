@@ -52,7 +52,10 @@ QString elideLongRuns(const QString &text, const QFontMetrics &metrics, int widt
 
 int wrappedLineCount(const QString &text, const QFont &font, int width)
 {
-    QTextLayout layout(text, font);
+    // The label breaks its lines at line feeds, the layout only at line separators.
+    QString laidOut = text;
+    laidOut.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(laidOut, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
