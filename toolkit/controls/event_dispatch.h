@@ -14,7 +14,9 @@ using ErrorReporter = std::function<void(const QString &message)>;
 // lower code (compared by code point, so a final umlaut or quote mark is judged correctly).
 QString messageWithFullStop(const QString &message);
 
-// The message box of a failed handler: caption "Pegulon", error icon, one OK button.
+// The message box of a failed handler: caption "Pegulon", error icon, one OK button. However
+// long the message, the box stays within the screen, showing an over-long text shortened in its
+// middle; its text is selectable, Ctrl+C copies the whole message and a screen reader reads it.
 void showErrorBox(QWidget *parent, const QString &message);
 
 // Runs a handler's body. An exception ends only the body: its message is handed to the reporter
