@@ -71,6 +71,8 @@ TForm1::TForm1(const NumberFormat &numberFormat, ErrorReporter reporter, QWidget
     loadLayout(*this, this);
     prepareLook();
     wireEvents();
+    // Sees the start of each of the user's gestures, whichever control it reaches.
+    QCoreApplication::instance()->installEventFilter(this);
     run(Origin::Input, [this] { BerechnungClick(); });
 }
 
@@ -190,8 +192,14 @@ void TForm1::report(const QString &message)
 {
     ++m_failureCount;
     if (m_paintDepth == 0) {
+        // One gesture (a reset, a page change that also ends a field's typing) may run several
+        // recomputes that fail alike: the user answers one box for it, not one per recompute.
+        if (m_gestureReported)
+            return;
         m_failureShown = true;
+        m_gestureReported = true;
         m_reporter(message);
+        QTimer::singleShot(0, this, [this] { m_gestureReported = false; });
         return;
     }
     // A modal box must not open inside a paint event; show it once the repaint is done.
@@ -366,6 +374,23 @@ void TForm1::setSecondaryWindows(TForm2 *info, TForm3 *formulas)
 {
     m_infoWindow = info;
     m_formulaWindow = formulas;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        // A new gesture of the user in this window: its failure gets a box of its own.
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this)
+            m_gestureReported = false;
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 bool TForm1::event(QEvent *event)

@@ -70,6 +70,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class Origin
@@ -102,6 +103,9 @@ private:
     // A failure has been shown since the inputs last changed: a repaint that fails the same way
     // stays silent, so that a message box, which itself causes repaints, never starts a chain.
     bool m_failureShown = false;
+    // A failure was shown for the user's current gesture; cleared by the next one, or when the
+    // event loop is next idle.
+    bool m_gestureReported = false;
     // Counts every failure reported, so that the reset can tell whether a write's nested
     // recompute failed.
     int m_failureCount = 0;

@@ -786,7 +786,6 @@ void StormTest::oneGestureShowsOneMessage()
     QCoreApplication::processEvents();
     QVERIFY(!messages.isEmpty());
     QCOMPARE(messages.first(), u"'viel' ist kein gültiger Gleitkommawert."_s);
-    QEXPECT_FAIL("", "every failing recompute of one gesture shows its own box", Continue);
     QCOMPARE(messages.size(), 1);
 }
 
@@ -847,10 +846,10 @@ void StormTest::heldControlStopsWhenABoxTakesTheMouse()
     const QString outcome =
         u"%1 messages, from %2 to %3"_s.arg(messages.size()).arg(start).arg(value());
     qInfo("%s", qPrintable(outcome));
-    // The spin edit's arrow stops as it should.
-    QEXPECT_FAIL("slider groove", "the slider never sees the release and steps on, each step a box",
-                 Continue);
-    QVERIFY2(messages.size() == 1 && value() == start + 1, qPrintable(outcome));
+    // One step: a page of the slider, one of the spin edit.
+    const auto *slider = qobject_cast<TTrackBar *>(held);
+    const int step = slider ? slider->pageStep() : 1;
+    QVERIFY2(messages.size() == 1 && value() == start + step, qPrintable(outcome));
 }
 
 QTEST_MAIN(StormTest)

@@ -1,5 +1,7 @@
 #include "toolkit/controls/ttrackbar.h"
 
+#include <QGuiApplication>
+
 TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
 {
     connect(this, &QAbstractSlider::valueChanged, this, [this] {
@@ -18,6 +20,17 @@ template <typename Handler> void TTrackBar::byUser(Handler &&handler)
 void TTrackBar::mousePressEvent(QMouseEvent *event)
 {
     byUser([&] { QSlider::mousePressEvent(event); });
+    // The press's change may have opened a message box that took the mouse: its release went
+    // to the box, so the held click is over.
+    stopWhenReleased();
+}
+
+void TTrackBar::stopWhenReleased()
+{
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+        return;
+    setRepeatAction(SliderNoAction);
+    setSliderDown(false);
 }
 
 void TTrackBar::mouseMoveEvent(QMouseEvent *event)
@@ -42,5 +55,7 @@ void TTrackBar::wheelEvent(QWheelEvent *event)
 
 void TTrackBar::timerEvent(QTimerEvent *event)
 {
+    // The repeat of a held click steps only while the click is held.
+    stopWhenReleased();
     byUser([&] { QSlider::timerEvent(event); });
 }

@@ -29,6 +29,7 @@ protected:
 
 private:
     template <typename Handler> void byUser(Handler &&handler);
+    void stopWhenReleased();
 
     int m_userDepth = 0;
 };
