@@ -31,9 +31,12 @@ QString withoutColon(const QString &caption)
     return caption.endsWith(u':') ? caption.chopped(1) : caption;
 }
 
-// The chart is a plain paint surface to Qt; to a screen reader it is a chart.
-QAccessibleInterface *chartFactory(const QString &className, QObject *object)
+// To Qt the main window is a plain widget and the chart a plain paint surface; to a screen
+// reader they are a window and a chart.
+QAccessibleInterface *windowAndChartFactory(const QString &className, QObject *object)
 {
+    if (className == QLatin1StringView("TForm1"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className != QLatin1StringView("TPaintBox") || object->objectName() != u"PaintBox1"_s)
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
@@ -46,11 +49,11 @@ QAccessibleInterface *chartFactory(const QString &className, QObject *object)
 
 void nameForScreenReaders(TForm1 &form)
 {
-    static const bool chartRole = [] {
-        QAccessible::installFactory(chartFactory);
+    static const bool roles = [] {
+        QAccessible::installFactory(windowAndChartFactory);
         return true;
     }();
-    Q_UNUSED(chartRole);
+    Q_UNUSED(roles);
 
     struct Drink
     {
@@ -70,6 +73,7 @@ void nameForScreenReaders(TForm1 &form)
     for (const Drink &d : drinks) {
         name(d.litres, d.drink + u", Liter"_s, d.hint);
         // The arrows are reached by the mouse only, but a screen reader's review finds them.
+        name(d.stepper, d.drink + u", Zehntelliter"_s);
         for (QToolButton *arrow : d.stepper->findChildren<QToolButton *>()) {
             name(arrow,
                  d.drink + (arrow->arrowType() == Qt::UpArrow ? u", einen Zehntelliter mehr"_s

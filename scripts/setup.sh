@@ -9,6 +9,7 @@ packages=(
     fonts-wine
     libbenchmark-dev
     xvfb xauth xdotool xclip
+    at-spi2-core python3-pyatspi dbus-daemon
 )
 
 missing=()

@@ -282,6 +282,8 @@ void KeyboardAndNamesTest::everyControlHasItsAccessibleNameRoleAndDescription_da
     row(u"HemisphereButton2"_s, u"Formeln"_s, QAccessible::Button, u"Berechnungsformeln (Alt+F)"_s);
     row(u"HemisphereButton1"_s, u"Info"_s, QAccessible::Button, u"Programminfo (Alt+I)"_s);
 
+    row(u"UpDown1"_s, u"Bier, Zehntelliter"_s, QAccessible::Client);
+    row(u"Form1"_s, u"Pegulon 3.1"_s, QAccessible::Window);
     row(u"PaintBox1"_s, u"Promille-Verlauf über 48 Stunden"_s, QAccessible::Chart,
         u"Höchstwert 0,000 Promille nach 0,0 Stunden, nüchtern nach 0,0 Stunden"_s);
 }
@@ -295,7 +297,8 @@ void KeyboardAndNamesTest::everyControlHasItsAccessibleNameRoleAndDescription()
     QFETCH(QString, value);
 
     Program p(false);
-    auto *widget = p.form->findChild<QWidget *>(control);
+    auto *widget =
+        control == p.form->objectName() ? p.form.get() : p.form->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *iface = accessibleOf(widget);
     QVERIFY(iface && iface->isValid());
@@ -313,9 +316,11 @@ void KeyboardAndNamesTest::everyControlHasItsAccessibleNameRoleAndDescription()
             QCOMPARE(iface->text(QAccessible::Value), value);
     }
     // Found from the window down, as a screen reader walks the tree.
-    QAccessibleInterface *parent = iface->parent();
-    QVERIFY(parent);
-    QVERIFY(parent->indexOfChild(iface) >= 0);
+    if (widget != p.form.get()) {
+        QAccessibleInterface *parent = iface->parent();
+        QVERIFY(parent);
+        QVERIFY(parent->indexOfChild(iface) >= 0);
+    }
     // Nothing new on screen: no texts with mnemonics, no new tool-tips.
     for (const QLabel *label : p.form->findChildren<QLabel *>())
         QVERIFY2(!label->text().contains(u'&') && !label->buddy(), qPrintable(label->objectName()));
