@@ -49,7 +49,9 @@ timeout 60 "$python" "$here/screen_reader.py" >"$out.reader" 2>&1 || status=$?
 echo "$status" >"$out.status"
 DRIVE
 
-if ! timeout 150 xvfb-run -a dbus-run-session -- bash "$workdir/drive.sh" "$program" "$here" \
+# Not display 99, where another test's server may still be going away: xvfb-run -a would take
+# the dying server for its own.
+if ! timeout 150 xvfb-run -a -n $((100 + RANDOM % 400)) dbus-run-session -- bash "$workdir/drive.sh" "$program" "$here" \
     "$launcher" "$workdir/report" "$python"; then
     echo "FAIL: driving the program did not finish"
     cat "$workdir/report.log" "$workdir/report.bus.log" 2>/dev/null || true
