@@ -1,5 +1,6 @@
 #include "Hemibtn/hemisphere_button.h"
 
+#include "Hemibtn/hemisphere_accessible.h"
 #include "toolkit/controls/layout_loading.h"
 #include "toolkit/graphics/tcanvas.h"
 
@@ -66,6 +67,7 @@ QString storedImage(const TBitmap &bitmap)
 
 THemisphereButton::THemisphereButton(QWidget *parent) : QWidget(parent)
 {
+    registerHemisphereButtonAccessible();
     // Only the mask's black area is drawn; the parent shows through everywhere else.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAutoFillBackground(false);

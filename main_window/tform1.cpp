@@ -3,8 +3,10 @@
 #include "info_windows/secondary_window.h"
 #include "info_windows/tform2.h"
 #include "info_windows/tform3.h"
+#include "main_window/accessible_names.h"
 #include "main_window/decorations.h"
 #include "main_window/drink_table.h"
+#include "main_window/keyboard_commands.h"
 #include "model/calc_model.h"
 #include "model/chart.h"
 #include "model/maker_texts.h"
@@ -71,6 +73,8 @@ TForm1::TForm1(const NumberFormat &numberFormat, ErrorReporter reporter, QWidget
     loadLayout(*this, this);
     prepareLook();
     wireEvents();
+    wireCommandKeys(*this);
+    nameForScreenReaders(*this);
     // Sees the start of each of the user's gestures, whichever control it reaches.
     QCoreApplication::instance()->installEventFilter(this);
     run(Origin::Input, [this] { BerechnungClick(); });
@@ -273,6 +277,7 @@ void TForm1::BerechnungClick()
     PaintBox1->ClearToBackground();
     DrawChart(PaintBox1->Canvas(), result, input.DrinkingHours, m_numberFormat);
     PaintBox1->Invalidate();
+    describeResult(*this, result, m_numberFormat);
 }
 
 void TForm1::counterChanged(std::size_t drink)

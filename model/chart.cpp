@@ -50,10 +50,15 @@ int PerMilleToY(long double perMille)
     return toCoordinate(perMille * PerMilleScale);
 }
 
+bool ChartShows(const CalcResult &result)
+{
+    return result.MaxPerMille < 5 && result.ChartEndHours < 48;
+}
+
 void DrawChart(TCanvas &canvas, const CalcResult &result, std::int32_t drinkingHours,
                const NumberFormat &settings)
 {
-    if (!(result.MaxPerMille < 5 && result.ChartEndHours < 48))
+    if (!ChartShows(result))
         return;
 
     canvas.Font.SetName(u"Small Fonts"_s);

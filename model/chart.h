@@ -7,9 +7,12 @@
 
 class TCanvas;
 
+// Whether the chart can show a result: MaxPerMille < 5 and ChartEndHours < 48.
+bool ChartShows(const CalcResult &result);
+
 // Draws the level over the first 48 hours on a 400 x 98 surface: the triangle, the hour and
 // per-mille grid, the end of the drinking period and the value of the maximum. Draws nothing
-// at all unless MaxPerMille < 5 and ChartEndHours < 48.
+// at all unless ChartShows(result).
 void DrawChart(TCanvas &canvas, const CalcResult &result, std::int32_t drinkingHours,
                const NumberFormat &settings);
 

@@ -24,11 +24,12 @@ package_packages=(
 )
 
 # A virtual X server with the tools that drive the program like a person and read its clipboard
-# (python3 asks its window to close as a window manager does), Google Benchmark, the checkers of
-# the installed package, and clang 14 with its sanitizer and libFuzzer runtimes for the clang
-# build and the fuzz targets.
+# (python3 asks its window to close as a window manager does), an accessibility bus and pyatspi
+# that read it as a screen reader does, Google Benchmark, the checkers of the installed package,
+# and clang 14 with its sanitizer and libFuzzer runtimes for the clang build and the fuzz targets.
 test_packages=(
     xvfb xauth xdotool xclip python3
+    at-spi2-core python3-pyatspi dbus-daemon
     libbenchmark-dev
     lintian appstream desktop-file-utils
     clang-14 libclang-rt-14-dev

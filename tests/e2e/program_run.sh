@@ -64,7 +64,9 @@ echo "$status" >"$out.status"
 trap - EXIT
 DRIVE
 
-if ! timeout 45 xvfb-run -a bash "$workdir/drive.sh" "$program" "$workdir/report" "$here"; then
+# Not display 99, where another test's server may still be going away: xvfb-run -a would take
+# it as free.
+if ! timeout 45 xvfb-run -a -n $((100 + RANDOM % 400)) bash "$workdir/drive.sh" "$program" "$workdir/report" "$here"; then
     echo "FAIL: driving the program did not finish"
     cat "$workdir/report.log" 2>/dev/null || true
     exit 1

@@ -32,6 +32,18 @@ public:
         : QObject(widget), m_widget(widget), m_handlers(std::move(handlers))
     {}
 
+    void leftClick() const
+    {
+        // A copy: the click may run a modal window, during which anything may happen.
+        const MouseHandlers handlers = m_handlers;
+        if (handlers.down)
+            handlers.down();
+        if (handlers.click)
+            handlers.click();
+        if (handlers.up)
+            handlers.up();
+    }
+
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -96,4 +108,15 @@ void onOwnMouseMove(QWidget *widget, std::function<void()> handler)
 void onMouse(QWidget *widget, MouseHandlers handlers)
 {
     widget->installEventFilter(new MouseFilter(widget, std::move(handlers)));
+}
+
+bool clickAsMouse(QWidget *widget)
+{
+    for (const QObject *child : widget->children()) {
+        if (const auto *filter = dynamic_cast<const MouseFilter *>(child)) {
+            filter->leftClick();
+            return true;
+        }
+    }
+    return false;
 }

@@ -21,3 +21,6 @@ struct MouseHandlers
     std::function<void()> click;
 };
 void onMouse(QWidget *widget, MouseHandlers handlers);
+// Runs the handlers onMouse gave widget as a left click on it runs them: down, click, up. For
+// keys that stand for a click. Returns false when widget has none.
+bool clickAsMouse(QWidget *widget);
