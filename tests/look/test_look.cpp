@@ -202,6 +202,7 @@ private slots:
 
 private:
     void checkFrame(QWidget *root, QWidget *widget, int topLine, bool leftFree, bool rightFree);
+    void checkStrokes(const QImage &image, const QRect &area, QRgb bg, bool bold);
 };
 
 void LookTest::theUsersStyleWins()
@@ -443,7 +444,13 @@ void LookTest::boldTextsHaveTwoPixelStrokes()
     QVERIFY(widget);
     const QImage image = w.shot();
     const QRgb bg = w->palette().color(QPalette::Window).rgb();
-    const QList<int> runs = inkRuns(image, w.placeOf(widget), bg);
+    checkStrokes(image, w.placeOf(widget), bg, bold);
+}
+
+// Bold text has no stroke one pixel wide; regular text has such strokes.
+void LookTest::checkStrokes(const QImage &image, const QRect &area, QRgb bg, bool bold)
+{
+    const QList<int> runs = inkRuns(image, area, bg);
     QVERIFY(runs.size() > 10);
     const int thin = int(std::count(runs.begin(), runs.end(), 1));
     if (bold)
@@ -598,19 +605,13 @@ void LookTest::secondaryWindowBoldTextsHaveTwoPixelStrokes()
     QImage image = shotOf(root, 1);
     QRect area = placeIn(root, widget);
     if (const auto *box = qobject_cast<QGroupBox *>(widget)) // the caption alone
-        area = QRect(area.topLeft() + QPoint(8, 0),
-                     QSize(box->fontMetrics().horizontalAdvance(box->title()),
-                           box->fontMetrics().height()));
+        area = QRect(
+            area.topLeft() + QPoint(8, 0),
+            QSize(box->fontMetrics().horizontalAdvance(box->title()), box->fontMetrics().height()));
     // White text on the dark gradient: invert, so that the text is the ink.
     if (window == u"Form2"_s)
         image.invertPixels();
-    const QList<int> runs = inkRuns(image, area, qRgb(255, 255, 255));
-    QVERIFY(runs.size() > 10);
-    const int thin = int(std::count(runs.begin(), runs.end(), 1));
-    if (bold)
-        QCOMPARE(thin, 0);
-    else
-        QVERIFY(thin > 0);
+    checkStrokes(image, area, qRgb(255, 255, 255), bold);
 }
 
 void LookTest::secondaryWindowsDoubleEveryPixel_data()
