@@ -50,7 +50,8 @@ class THemisphereButton : public QWidget
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
     Q_PROPERTY(uint BorderColor READ BorderColor WRITE SetBorderColor)
     Q_PROPERTY(Hemibtn::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    // USER: the one text a user reads, so a layout keeps it translatable.
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption USER true)
     Q_PROPERTY(bool Down READ Down WRITE SetDown)
     Q_PROPERTY(uint FaceColor READ FaceColor WRITE SetFaceColor)
     Q_PROPERTY(bool FaceShaded READ FaceShaded WRITE SetFaceShaded)

@@ -37,29 +37,23 @@ public:
         value(name, u"bool"_s, v ? u"true"_s : u"false"_s);
     }
     void number(const QString &name, qint64 v) { value(name, u"number"_s, QString::number(v)); }
-    // A TColor as the signed 32-bit value, so that a system colour stays a valid <number>.
-    void colour(const QString &name, TColor c) { number(name, qint32(c)); }
     void real(const QString &name, double v)
     {
         value(name, u"double"_s, QString::number(v, 'g', 17));
     }
-    template <typename Enum> void enumeration(const QString &name, Enum v)
+    // A stored image (a BMP file in base64), in the given pixel format when one is given.
+    void image(const QString &name, const QString &stored, std::optional<TPixelFormat> format)
     {
-        const QMetaEnum meta = QMetaEnum::fromType<Enum>();
-        value(name, u"enum"_s, QString::fromLatin1(meta.valueToKey(int(v))));
-    }
-    void image(const QString &name, const TBitmap &bitmap, std::optional<TPixelFormat> format)
-    {
-        QByteArray bmp;
-        if (format && bitmap.PixelFormat() != *format) {
-            TBitmap converted;
-            converted.image() = bitmap.image();
-            converted.SetPixelFormat(*format);
-            bmp = converted.SaveToStream();
-        } else {
-            bmp = bitmap.SaveToStream();
+        QString text = stored;
+        if (format) {
+            TBitmap bitmap;
+            bitmap.LoadFromStream(QByteArray::fromBase64(stored.toLatin1()));
+            if (bitmap.PixelFormat() != *format) {
+                bitmap.SetPixelFormat(*format);
+                text = QString::fromLatin1(bitmap.SaveToStream().toBase64());
+            }
         }
-        value(name, u"string"_s, QString::fromLatin1(bmp.toBase64()), true);
+        value(name, u"string"_s, text, true);
     }
 
 private:
@@ -152,36 +146,43 @@ QString writeButtonXml(const THemisphereButton &button, std::optional<TPixelForm
         xml.writeEndElement();
     }
 
+    // The button's own properties, in the order they are declared, as the reader takes them.
     PropertyWriter p(xml);
-    p.boolean(u"AllowAllUp"_s, button.AllowAllUp());
-    p.real(u"AttenControl"_s, button.AttenControl());
-    p.enumeration(u"BevelInner"_s, button.BevelInner());
-    p.enumeration(u"BevelOuter"_s, button.BevelOuter());
-    p.number(u"BevelWidth"_s, button.BevelWidth());
-    p.colour(u"BorderColor"_s, button.BorderColor());
-    p.enumeration(u"BorderStyle"_s, button.BorderStyle());
-    p.value(u"Caption"_s, u"string"_s, button.Caption());
-    p.boolean(u"Down"_s, button.Down());
-    p.colour(u"FaceColor"_s, button.FaceColor());
-    p.boolean(u"FaceShaded"_s, button.FaceShaded());
-    p.boolean(u"FaceTransparent"_s, button.FaceTransparent());
-    p.value(u"FontName"_s, u"string"_s, button.FontName(), true);
-    p.number(u"FontHeight"_s, button.FontHeight());
-    p.number(u"FontStyle"_s, button.FontStyle());
-    p.colour(u"FontColor"_s, button.FontColor());
-    p.number(u"GlyphIndex"_s, button.GlyphIndex());
-    p.boolean(u"GlyphShaded"_s, button.GlyphShaded());
-    p.boolean(u"GlyphMapped"_s, button.GlyphMapped());
-    p.boolean(u"GlyphTransparent"_s, button.GlyphTransparent());
-    p.number(u"GroupIndex"_s, button.GroupIndex());
-    p.number(u"NumGlyphs"_s, button.NumGlyphs());
-
-    p.boolean(u"GlyphValid"_s, button.GlyphValid());
-    p.image(u"ImageOut"_s, button.ImageOut(), imageFormat);
-    p.image(u"ImageIn"_s, button.ImageIn(), imageFormat);
-    p.image(u"ImageMask"_s, button.ImageMask(), imageFormat);
-    if (button.GlyphValid())
-        p.image(u"ImageGlyph"_s, button.Glyph(), imageFormat);
+    const QMetaObject *meta = button.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QString name = QString::fromLatin1(property.name());
+        const QVariant value = property.read(&button);
+        if (name.startsWith(u"Image"_s)) {
+            // The glyph's pixels count only while it is valid.
+            if (name != u"ImageGlyph" || button.GlyphValid())
+                p.image(name, value.toString(), imageFormat);
+        } else if (property.isEnumType()) {
+            p.value(name, u"enum"_s,
+                    QString::fromLatin1(property.enumerator().valueToKey(value.toInt())));
+        } else {
+            switch (property.typeId()) {
+            case QMetaType::Bool:
+                p.boolean(name, value.toBool());
+                break;
+            case QMetaType::Double:
+                p.real(name, value.toDouble());
+                break;
+            case QMetaType::Int:
+                p.number(name, value.toInt());
+                break;
+            case QMetaType::UInt:
+                // Colours and style bits as signed 32-bit values: a system colour stays a valid
+                // <number>.
+                p.number(name, qint32(value.toUInt()));
+                break;
+            default:
+                // Texts: the caption, which the user reads, is translatable; names are not.
+                p.value(name, u"string"_s, value.toString(), !property.isUser());
+                break;
+            }
+        }
+    }
 
     xml.writeEndElement();
     return text.trimmed(); // auto-formatting opens with a line break
