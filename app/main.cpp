@@ -1,14 +1,8 @@
 #include "app/command_line.h"
-#include "info_windows/tform2.h"
-#include "info_windows/tform3.h"
-#include "main_window/tform1.h"
+#include "app/program.h"
 #include "toolkit/controls/classic_style.h"
-#include "toolkit/graphics/tfont.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -46,23 +40,8 @@ int main(int argc, char *argv[])
 #endif
     useClassicStyle(); // before the application, so that -style and QT_STYLE_OVERRIDE win
     QApplication app(argc, argv);
-    // No display name: the platform would append it to every window title ("Pegulon 3.1 —
-    // Pegulon"), and the main window's caption is exactly its own.
-    QApplication::setApplicationName(u"Pegulon"_s);
-    registerPixelFonts();
-
-    // The edit fields' context menus and the message boxes' buttons speak German as well.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German), u"qtbase"_s, u"_"_s,
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
-
-    TForm1 Form1;
-    TForm2 Form2;
-    TForm3 Form3;
-    Form1.setSecondaryWindows(&Form2, &Form3);
-    Form1.show();
-    // Its first activation shows the info window in front of it.
-    Form1.activateWindow();
+    const ApplicationSettings settings(app);
+    Program program;
+    program.show();
     return app.exec();
 }

@@ -1,0 +1,32 @@
+#include "app/program.h"
+
+#include "toolkit/graphics/tfont.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+ApplicationSettings::ApplicationSettings(QApplication &app)
+{
+    // No display name: the platform would append it to every window title ("Pegulon 3.1 —
+    // Pegulon"), and the main window's caption is exactly its own.
+    QApplication::setApplicationName(u"Pegulon"_s);
+    registerPixelFonts();
+    // The edit fields' context menus and the message boxes' buttons speak German as well.
+    if (m_qtTexts.load(QLocale(QLocale::German), u"qtbase"_s, u"_"_s,
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&m_qtTexts);
+}
+
+Program::Program()
+{
+    Form1.setSecondaryWindows(&Form2, &Form3);
+}
+
+void Program::show()
+{
+    Form1.show();
+    Form1.activateWindow();
+}

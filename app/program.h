@@ -1,0 +1,36 @@
+#pragma once
+
+#include "info_windows/tform2.h"
+#include "info_windows/tform3.h"
+#include "main_window/tform1.h"
+
+#include <QTranslator>
+
+class QApplication;
+
+// What the program sets on its application before any window: the name without display name,
+// the pixel fonts and the German texts of Qt's own dialogs and menus.
+class ApplicationSettings
+{
+public:
+    explicit ApplicationSettings(QApplication &app);
+    Q_DISABLE_COPY_MOVE(ApplicationSettings)
+
+private:
+    QTranslator m_qtTexts;
+};
+
+// The program's three windows, created in its order: the main window first, then the info window
+// and the formula window, hidden, kept for the whole run.
+struct Program
+{
+    TForm1 Form1;
+    TForm2 Form2;
+    TForm3 Form3;
+
+    Program();
+    Q_DISABLE_COPY_MOVE(Program)
+
+    // Shows the main window; its first activation shows the info window in front of it.
+    void show();
+};
