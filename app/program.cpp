@@ -14,6 +14,9 @@ ApplicationSettings::ApplicationSettings(QApplication &app)
     // Pegulon"), and the main window's caption is exactly its own.
     QApplication::setApplicationName(u"Pegulon"_s);
     registerPixelFonts();
+    // The toolkit's default font is the program's font everywhere, in message boxes, tool-tips
+    // and menus as well; no text waits for a system font to be looked up and loaded.
+    QApplication::setFont(TFont().toQFont());
     // The edit fields' context menus and the message boxes' buttons speak German as well.
     if (m_qtTexts.load(QLocale(QLocale::German), u"qtbase"_s, u"_"_s,
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

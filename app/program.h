@@ -9,7 +9,8 @@
 class QApplication;
 
 // What the program sets on its application before any window: the name without display name,
-// the pixel fonts and the German texts of Qt's own dialogs and menus.
+// the pixel fonts with the toolkit's default font as the application's font, and the German
+// texts of Qt's own dialogs and menus.
 class ApplicationSettings
 {
 public:

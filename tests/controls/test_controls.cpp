@@ -1,4 +1,5 @@
 #include "toolkit/controls/event_dispatch.h"
+#include "toolkit/controls/pixel_fonts.h"
 #include "toolkit/controls/tmemo.h"
 #include "toolkit/controls/tpaintbox.h"
 #include "toolkit/controls/tradiogroup.h"
@@ -54,6 +55,9 @@ private slots:
     void memoDisplayLinesFollowTheWrap();
     void paintBoxRepaintClearsAndRaisesPaint();
     void statusBarPanels();
+
+    void pointFontsBecomePixelFontsAsSet_data();
+    void pointFontsBecomePixelFontsAsSet();
 };
 
 void ControlsTest::messageGetsFullStopUnlessEndingLow_data()
@@ -438,6 +442,70 @@ void ControlsTest::statusBarPanels()
     bar.SetPanelText(1, u"Bier: 5 % Vol"_s);
     bar.SetPanelText(5, u"nirgends"_s);
     QCOMPARE(bar.PanelTexts(), (QStringList{u"Initialisiere..."_s, u"Bier: 5 % Vol"_s}));
+}
+
+namespace {
+
+// Records the font each change of font shows the widget.
+class FontWatcher : public QLineEdit
+{
+public:
+    QList<QFont> seen;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            seen.append(font());
+        QLineEdit::changeEvent(event);
+    }
+};
+
+} // namespace
+
+void ControlsTest::pointFontsBecomePixelFontsAsSet_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("pixels"); // 0: the font stays in points
+
+    QTest::newRow("MS Sans Serif 8") << u"MS Sans Serif"_s << 8 << false << 13;
+    QTest::newRow("MS Sans Serif 10 bold") << u"MS Sans Serif"_s << 10 << true << 16;
+    QTest::newRow("Small Fonts 6") << u"Small Fonts"_s << 6 << false << 11;
+    QTest::newRow("Small Fonts 7 bold") << u"Small Fonts"_s << 7 << true << 11;
+    QTest::newRow("another family") << u"DejaVu Sans"_s << 9 << false << 0;
+}
+
+void ControlsTest::pointFontsBecomePixelFontsAsSet()
+{
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QFETCH(bool, bold);
+    QFETCH(int, pixels);
+    QFont font;
+    font.setFamilies({family});
+    font.setPointSize(points);
+    font.setBold(bold);
+
+    FontWatcher watcher;
+    {
+        const PixelFontsAsSet pixelFonts;
+        watcher.setFont(font);
+    }
+    // The widget sees one change only, to the font it keeps.
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen.first(), watcher.font());
+    QCOMPARE(watcher.font().bold(), bold);
+    if (pixels == 0) {
+        QCOMPARE(watcher.font().pointSize(), points);
+        return;
+    }
+    QCOMPARE(watcher.font().pixelSize(), pixels);
+
+    FontWatcher later;
+    later.setFont(font);
+    QCOMPARE(later.font().pointSize(), points);
 }
 
 QTEST_MAIN(ControlsTest)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/controls/pixel_fonts.h"
+
 // While a window layout is being read, controls store the values they are given and do not
 // render or paint (the toolkit's loading state). The one piece of global state of the program:
 // it is set only for the duration of reading a layout, on the user-interface thread.
@@ -14,9 +16,11 @@ public:
     static bool active();
 };
 
-// Runs setupUi-like code in the loading state: LayoutLoading scope; ui.setupUi(widget);
+// Runs setupUi-like code in the loading state, the layout's point fonts of the pixel families
+// turned into pixel fonts as they are set.
 template <typename Ui, typename Widget> void loadLayout(Ui &ui, Widget *widget)
 {
     LayoutLoading loading;
+    const PixelFontsAsSet pixelFonts;
     ui.setupUi(widget);
 }
