@@ -25,7 +25,14 @@ ApplicationSettings::ApplicationSettings(QApplication &app)
 
 Program::Program()
 {
-    Form1.setSecondaryWindows(&Form2, &Form3);
+    Form1.setSecondaryWindows(&Form2, [this] { return &Form3(); });
+}
+
+TForm3 &Program::Form3()
+{
+    if (!m_form3)
+        m_form3 = std::make_unique<TForm3>();
+    return *m_form3;
 }
 
 void Program::show()

@@ -6,6 +6,8 @@
 
 #include <QTranslator>
 
+#include <memory>
+
 class QApplication;
 
 // What the program sets on its application before any window: the name without display name,
@@ -21,17 +23,22 @@ private:
     QTranslator m_qtTexts;
 };
 
-// The program's three windows, created in its order: the main window first, then the info window
-// and the formula window, hidden, kept for the whole run.
+// The program's three windows: the main window first, then the info window, hidden; the formula
+// window when it is first shown. All are kept for the whole run.
 struct Program
 {
     TForm1 Form1;
     TForm2 Form2;
-    TForm3 Form3;
 
     Program();
     Q_DISABLE_COPY_MOVE(Program)
 
     // Shows the main window; its first activation shows the info window in front of it.
     void show();
+    // The formula window, made on the first call. Few runs ever show it, and every start would
+    // pay for building it.
+    TForm3 &Form3();
+
+private:
+    std::unique_ptr<TForm3> m_form3;
 };

@@ -10,6 +10,8 @@
 #include "toolkit/controls/classic_style.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <string>
 #include <QTimer>
 #include <QWidget>
 
@@ -48,6 +50,7 @@ int startProgram(int argc, char **argv)
     Program program;
     // The info window's push button is the last of its controls to be painted.
     new QuitAfterPaint(program.Form2.Button1);
+    QObject::connect(&app,&QCoreApplication::aboutToQuit,[&]{ if(getenv("SMAPS")) system((std::string("cp /proc/")+std::to_string(getpid())+"/smaps "+getenv("SMAPS")).c_str());});
     program.show();
     return app.exec();
 }
@@ -58,6 +61,8 @@ int startBare(int argc, char **argv)
     QWidget window;
     window.resize(626, 387);
     new QuitAfterPaint(&window);
+    if(getenv("X_BARELABEL")) { auto*l=new QLabel(QStringLiteral("Hallo Welt"),&window); l->move(10,10);}
+    QObject::connect(&app,&QCoreApplication::aboutToQuit,[&]{ if(getenv("SMAPS")) system((std::string("cp /proc/")+std::to_string(getpid())+"/smaps "+getenv("SMAPS")).c_str());});
     window.show();
     return app.exec();
 }

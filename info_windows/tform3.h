@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-// The formula window: the three formulas with their footnotes. Created hidden at start-up and
-// kept for the whole run; shown modally.
+// The formula window: the three formulas with their footnotes. Created hidden when first asked for
+// and kept for the whole run; shown modally.
 class TForm3 : public QDialog, public Ui::Form3
 {
     Q_OBJECT

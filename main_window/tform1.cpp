@@ -375,10 +375,15 @@ void TForm1::HemisphereButton3Click()
         throw std::runtime_error("Die Zwischenablage konnte nicht beschrieben werden");
 }
 
-void TForm1::setSecondaryWindows(TForm2 *info, TForm3 *formulas)
+void TForm1::setSecondaryWindows(TForm2 *info, std::function<TForm3 *()> formulas)
 {
     m_infoWindow = info;
-    m_formulaWindow = formulas;
+    m_formulaWindow = std::move(formulas);
+}
+
+void TForm1::setSecondaryWindows(TForm2 *info, TForm3 *formulas)
+{
+    setSecondaryWindows(info, [formulas] { return formulas; });
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -422,8 +427,8 @@ void TForm1::HemisphereButton1Click()
 
 void TForm1::HemisphereButton2Click()
 {
-    if (m_formulaWindow)
-        showModalCentred(m_formulaWindow, this);
+    if (TForm3 *formulas = m_formulaWindow ? m_formulaWindow() : nullptr)
+        showModalCentred(formulas, this);
 }
 
 void TForm1::Label14MouseDown()

@@ -26,8 +26,10 @@ public:
     TForm1(const NumberFormat &numberFormat, ErrorReporter reporter, QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(TForm1)
 
-    // The info and formula windows, created after this one and kept for the whole run; until
-    // they are given, the commands that show them do nothing.
+    // The info window, created after this one, and the formula window, asked for when it is
+    // first shown; both are kept for the whole run. Until they are given, the commands that
+    // show them do nothing.
+    void setSecondaryWindows(TForm2 *info, std::function<TForm3 *()> formulas);
     void setSecondaryWindows(TForm2 *info, TForm3 *formulas);
 
     // Test hook: called at the start of every recompute with its nesting depth (1 outermost).
@@ -91,7 +93,7 @@ private:
     void setHint(const QString &text);
 
     TForm2 *m_infoWindow = nullptr;
-    TForm3 *m_formulaWindow = nullptr;
+    std::function<TForm3 *()> m_formulaWindow;
     // The first activation shows the info window; returns from a modal window do not.
     bool m_activatedOnce = false;
     NumberFormat m_numberFormat;
