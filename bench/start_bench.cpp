@@ -1,17 +1,19 @@
 // The program's start in a fresh process against a bare Qt window of the same size, each quitting
-// after its first frame: the program as it always starts (its style, fonts, translations, three
+// after its first frame: the program as it always starts (its style, fonts, translations and
 // windows) until the info window in front of the main window is painted; the bare window until
-// it is painted. Run without arguments it starts both in turns and prints the medians of wall
-// time, process CPU time and peak memory, and their ratios.
+// it is painted. A third start, the bare window with one line of text, shows what drawing any
+// text costs. Run without arguments it starts the three in turns and prints the medians of wall
+// time, process CPU time and peak memory, the program's against the bare window's, and the
+// machine's load.
 //   start_bench [rounds]      the comparison (default 15 rounds; offscreen unless a display is set)
 //   start_bench --program     one start of the program
 //   start_bench --bare        one start of the bare window
+//   start_bench --bare-text   one start of the bare window with a line of text
 #include "app/program.h"
 #include "toolkit/controls/classic_style.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <string>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,8 +22,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -50,19 +54,18 @@ int startProgram(int argc, char **argv)
     Program program;
     // The info window's push button is the last of its controls to be painted.
     new QuitAfterPaint(program.Form2.Button1);
-    QObject::connect(&app,&QCoreApplication::aboutToQuit,[&]{ if(getenv("SMAPS")) system((std::string("cp /proc/")+std::to_string(getpid())+"/smaps "+getenv("SMAPS")).c_str());});
     program.show();
     return app.exec();
 }
 
-int startBare(int argc, char **argv)
+int startBare(int argc, char **argv, bool withText)
 {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(626, 387);
     new QuitAfterPaint(&window);
-    if(getenv("X_BARELABEL")) { auto*l=new QLabel(QStringLiteral("Hallo Welt"),&window); l->move(10,10);}
-    QObject::connect(&app,&QCoreApplication::aboutToQuit,[&]{ if(getenv("SMAPS")) system((std::string("cp /proc/")+std::to_string(getpid())+"/smaps "+getenv("SMAPS")).c_str());});
+    if (withText)
+        (new QLabel(QStringLiteral("Pegulon"), &window))->move(8, 8);
     window.show();
     return app.exec();
 }
@@ -109,29 +112,39 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--program") == 0)
         return startProgram(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--bare") == 0)
-        return startBare(argc, argv);
+        return startBare(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], "--bare-text") == 0)
+        return startBare(argc, argv, true);
 
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    std::vector<double> wall[2], cpu[2], peak[2];
+    constexpr std::array<const char *, 3> modes{"--program", "--bare", "--bare-text"};
+    std::array<std::vector<double>, 3> wall, cpu, peak;
+    double load[3] = {};
+    getloadavg(load, 3);
     for (int i = 0; i < rounds; ++i) {
-        // In turns, so that the machine's load falls on both alike.
-        for (int which = 0; which < 2; ++which) {
-            const Run run = runChild(argv[0], which == 0 ? "--program" : "--bare");
+        // In turns, so that the machine's load falls on all alike.
+        for (std::size_t which = 0; which < modes.size(); ++which) {
+            const Run run = runChild(argv[0], modes[which]);
             wall[which].push_back(run.wallMs);
             cpu[which].push_back(run.cpuMs);
             peak[which].push_back(run.peakMb);
         }
     }
-    std::printf("%-22s %10s %10s %8s\n", "median of rounds", "program", "bare", "ratio");
-    const auto line = [](const char *what, const std::vector<double> &p,
-                         const std::vector<double> &b) {
-        std::printf("%-22s %10.1f %10.1f %8.2f\n", what, median(p), median(b),
-                    median(p) / median(b));
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    std::printf("%d rounds on %s, load %.2f before\n", rounds, platform ? platform : "the display",
+                load[0]);
+    std::printf("%-18s %9s %9s %7s %11s %7s\n", "median", "program", "bare", "ratio", "bare+text",
+                "ratio");
+    const auto line = [](const char *what, const auto &values) {
+        const double program = median(values[0]), bare = median(values[1]),
+                     text = median(values[2]);
+        std::printf("%-18s %9.1f %9.1f %7.2f %11.1f %7.2f\n", what, program, bare, program / bare,
+                    text, text / bare);
     };
-    line("first frame, ms", wall[0], wall[1]);
-    line("process CPU, ms", cpu[0], cpu[1]);
-    line("peak memory, MB", peak[0], peak[1]);
+    line("first frame, ms", wall);
+    line("process CPU, ms", cpu);
+    line("peak memory, MB", peak);
     return 0;
 }
