@@ -1,6 +1,6 @@
 #include "info_windows/secondary_window.h"
 
-#include "info_windows/auto_size_labels.h"
+#include "toolkit/controls/auto_size.h"
 #include "toolkit/controls/pixel_fonts.h"
 
 #include <QDialog>

@@ -2,6 +2,7 @@
 
 #include "info_windows/secondary_window.h"
 #include "model/maker_texts.h"
+#include "toolkit/controls/auto_size.h"
 #include "toolkit/controls/layout_loading.h"
 #include "toolkit/controls/version_record.h"
 
@@ -40,7 +41,7 @@ void TForm2::FormActivate()
     const FileVersion version = readFileVersion();
     Label6->setText(u"Pegulon "_s + QString::number(version.major) + u'.' +
                     QString::number(version.minor));
-    Label6->adjustSize();
+    autoSize(Label6);
 }
 
 void TForm2::Button1Click()

@@ -13,6 +13,7 @@
 #include "model/report.h"
 #include "model/result_texts.h"
 #include "model/start_values.h"
+#include "toolkit/controls/auto_size.h"
 #include "toolkit/controls/input_hooks.h"
 #include "toolkit/controls/layout_loading.h"
 #include "toolkit/controls/pixel_fonts.h"
@@ -95,7 +96,7 @@ void TForm1::prepareLook()
     for (QLabel *label : findChildren<QLabel *>()) {
         if (label->objectName().startsWith(u"Label"_s) ||
             label->objectName().startsWith(u"StaticText"_s))
-            label->adjustSize();
+            autoSize(label);
     }
     Image1->setPixmap(glassPicture());
     Image2->setPixmap(bottlesPicture());
@@ -269,7 +270,7 @@ void TForm1::BerechnungClick()
     Memo1->setPlainText(fromUtf8(texts.EffectText));
     Memo3->setPlainText(fromUtf8(texts.HoursToMaxText));
     Label15->setText(fromUtf8(texts.EffectCaption));
-    Label15->adjustSize();
+    autoSize(Label15);
     Memo5->setPlainText(fromUtf8(texts.SoberText));
 
     // Cleared first, so that a result the chart cannot show leaves the area empty rather than

@@ -1,3 +1,4 @@
+#include "toolkit/controls/auto_size.h"
 #include "toolkit/controls/event_dispatch.h"
 #include "toolkit/controls/pixel_fonts.h"
 #include "toolkit/controls/tmemo.h"
@@ -10,6 +11,7 @@
 #include "toolkit/graphics/tcanvas.h"
 #include "toolkit/graphics/tfont.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -20,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +58,10 @@ private slots:
     void memoDisplayLinesFollowTheWrap();
     void paintBoxRepaintClearsAndRaisesPaint();
     void statusBarPanels();
+
+    void autoSizeIsTheLabelsOwnSize_data();
+    void autoSizeIsTheLabelsOwnSize();
+    void autoSizeKeepsTheWidthOfWrappedText();
 
     void pointFontsBecomePixelFontsAsSet_data();
     void pointFontsBecomePixelFontsAsSet();
@@ -442,6 +449,71 @@ void ControlsTest::statusBarPanels()
     bar.SetPanelText(1, u"Bier: 5 % Vol"_s);
     bar.SetPanelText(5, u"nirgends"_s);
     QCOMPARE(bar.PanelTexts(), (QStringList{u"Initialisiere..."_s, u"Bier: 5 % Vol"_s}));
+}
+
+void ControlsTest::autoSizeIsTheLabelsOwnSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("indent");
+
+    TFont regular;
+    TFont bold;
+    bold.SetStyle(fsBold);
+    TFont small;
+    small.SetName(u"Small Fonts"_s);
+    small.SetSize(7);
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    QTest::newRow("word") << u"Promille"_s << regular.toQFont() << left << 0 << -1;
+    QTest::newRow("umlauts, bold") << u"Körpergewicht (kg):"_s << bold.toQFont() << left << 0 << -1;
+    QTest::newRow("small font") << u"Bier: 5 % Vol"_s << small.toQFont() << left << 0 << -1;
+    QTest::newRow("ampersand") << u"Essen & Trinken"_s << regular.toQFont() << left << 0 << -1;
+    QTest::newRow("two lines") << u"erste Zeile\nzweite"_s << regular.toQFont() << left << 0 << -1;
+    QTest::newRow("empty") << QString() << regular.toQFont() << left << 0 << -1;
+    QTest::newRow("centred") << u"Pegulon 3.1"_s << bold.toQFont() << int(Qt::AlignCenter) << 0
+                             << -1;
+    QTest::newRow("right") << u"0,00"_s << regular.toQFont() << int(Qt::AlignRight) << 0 << -1;
+    QTest::newRow("rich text") << u"<b>fett</b>"_s << regular.toQFont() << left << 0 << -1;
+    QTest::newRow("framed") << u"Rahmen"_s << regular.toQFont() << left << int(QFrame::Box) << -1;
+    QTest::newRow("indented") << u"eingerückt"_s << regular.toQFont() << left << 0 << 6;
+}
+
+void ControlsTest::autoSizeIsTheLabelsOwnSize()
+{
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    QFETCH(int, alignment);
+    QFETCH(int, frame);
+    QFETCH(int, indent);
+    const auto make = [&] {
+        auto label = std::make_unique<QLabel>(text);
+        label->setFont(font);
+        label->setAlignment(Qt::Alignment(alignment));
+        label->setFrameStyle(frame);
+        label->setIndent(indent);
+        label->move(10, 20);
+        return label;
+    };
+    const auto own = make();
+    own->adjustSize();
+    const auto ours = make();
+    autoSize(ours.get());
+    QCOMPARE(ours->geometry(), own->geometry());
+}
+
+void ControlsTest::autoSizeKeepsTheWidthOfWrappedText()
+{
+    QLabel label(u"Alle Angaben ohne Gewähr. Nach Alkoholgenuss nicht Auto fahren!"_s);
+    label.setFont(TFont().toQFont());
+    label.setWordWrap(true);
+    label.setGeometry(4, 4, 120, 10);
+    autoSize(&label);
+    QCOMPARE(label.geometry().topLeft(), QPoint(4, 4));
+    QCOMPARE(label.width(), 120);
+    QCOMPARE(label.height(), label.heightForWidth(120));
+    QVERIFY(label.height() >= 3 * label.fontMetrics().height());
 }
 
 namespace {
