@@ -113,11 +113,26 @@ void TSRGradient::render()
             qRgb(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
                  mix(GetBValue(from), GetBValue(to)));
     }
-    for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(m_picture.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const int band = std::min(bands, int(distance(x, y) / m_stepWidth));
-            line[x] = colours[std::size_t(band)];
+    const auto colourAt = [&](int x, int y) {
+        return colours[std::size_t(std::min(bands, int(distance(x, y) / m_stepWidth)))];
+    };
+    if (m_style != gsEllipse) {
+        for (int y = 0; y < h; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(m_picture.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                line[x] = colourAt(x, y);
+        }
+        return;
+    }
+    // The ellipse is the same in all four quarters (mirrored offsets from the middle are exact
+    // negations): each pixel of the upper left quarter, middle row and column included, sets
+    // its mirror images too.
+    for (int y = 0; y < (h + 1) / 2; ++y) {
+        auto *top = reinterpret_cast<QRgb *>(m_picture.scanLine(y));
+        auto *bottom = reinterpret_cast<QRgb *>(m_picture.scanLine(h - 1 - y));
+        for (int x = 0; x < (w + 1) / 2; ++x) {
+            const QRgb colour = colourAt(x, y);
+            top[x] = top[w - 1 - x] = bottom[x] = bottom[w - 1 - x] = colour;
         }
     }
 }
