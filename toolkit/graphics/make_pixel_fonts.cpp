@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -26,8 +27,8 @@
 namespace {
 
 // One pixel is this many font units, so that every coordinate is a whole number of pixels at
-// the strike's size and at every multiple of it.
-constexpr int unitsPerPixel = 64;
+// the strike's size and at every multiple of it, and a step of up to 31 pixels fits in a byte.
+constexpr int unitsPerPixel = 8;
 
 struct Glyph
 {
@@ -245,18 +246,35 @@ Bytes glyphData(const Glyph &g, Box &box)
     for (std::size_t i = 0; i < rects.size(); ++i)
         out.u16(unsigned(i * 4 + 3));
     out.u16(0); // no instructions
-    for (std::size_t i = 0; i < points.size(); ++i)
-        out.u8(0x01); // on the curve, both coordinates as 16-bit deltas
-    int last = 0;
+    // Each coordinate as a delta from the point before: none when it is the same, one byte and
+    // a sign in the flags when it fits, else two.
+    std::vector<std::pair<int, int>> deltas;
+    std::pair<int, int> last{0, 0};
     for (const auto &p : points) {
-        out.s16(p.first - last);
-        last = p.first;
+        deltas.push_back({p.first - last.first, p.second - last.second});
+        last = p;
     }
-    last = 0;
-    for (const auto &p : points) {
-        out.s16(p.second - last);
-        last = p.second;
-    }
+    const auto flagsFor = [](int delta, unsigned shortBit, unsigned sameOrPositiveBit) {
+        if (delta == 0)
+            return sameOrPositiveBit;
+        if (std::abs(delta) <= 255)
+            return shortBit | (delta > 0 ? sameOrPositiveBit : 0u);
+        return 0u;
+    };
+    for (const auto &[dx, dy] : deltas)
+        out.u8(0x01 | flagsFor(dx, 0x02, 0x10) | flagsFor(dy, 0x04, 0x20)); // on the curve
+    const auto coordinate = [&out](int delta) {
+        if (delta == 0)
+            return;
+        if (std::abs(delta) <= 255)
+            out.u8(unsigned(std::abs(delta)));
+        else
+            out.s16(delta);
+    };
+    for (const auto &delta : deltas)
+        coordinate(delta.first);
+    for (const auto &delta : deltas)
+        coordinate(delta.second);
     return out;
 }
 
