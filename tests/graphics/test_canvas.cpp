@@ -120,6 +120,8 @@ private slots:
 
     void clearTextSetsOnlyGlyphPixelsInFontColor();
     void solidTextFillsItsCell();
+    void characterThePixelFontsLackComesFromTheSystem_data();
+    void characterThePixelFontsLackComesFromTheSystem();
     void textMetrics_data();
     void textMetrics();
     void fontSizeAndHeight_data();
@@ -651,6 +653,27 @@ void TestCanvas::solidTextFillsItsCell()
         }
     }
     QVERIFY(glyphPixels > 10);
+}
+
+void TestCanvas::characterThePixelFontsLackComesFromTheSystem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("MS Sans Serif") << u"MS Sans Serif"_s;
+    QTest::newRow("Small Fonts") << u"Small Fonts"_s;
+}
+
+void TestCanvas::characterThePixelFontsLackComesFromTheSystem()
+{
+    QFETCH(QString, name);
+    // The visible NUL the conversion message shows: no pixel font has it.
+    const QString nul = QString(QChar(0x2400));
+    TBitmap bitmap(40, 30);
+    TCanvas &canvas = bitmap.Canvas();
+    canvas.Font.SetName(name);
+    canvas.Brush.SetStyle(bsClear);
+    QVERIFY(canvas.TextWidth(nul) > 0);
+    canvas.TextOut(2, 2, nul);
+    QVERIFY(changedPixels(canvas, clWhite).size() > 5);
 }
 
 void TestCanvas::textMetrics_data()

@@ -69,7 +69,10 @@ QFont TFont::toQFont() const
     else if (m_height > 0)
         pixels = m_height;
     if (const PixelFontFace *strike = strikeFor(m_name, pixels)) {
-        font.setFamilies({QString::fromLatin1(strike->family), defaultFamily});
+        // The strike alone: the two pixel fonts cover the same characters but for a handful,
+        // and a second family would cost working out the system's fallbacks every time a
+        // face is loaded; alone, they are worked out only once a character is missing.
+        font.setFamily(QString::fromLatin1(strike->family));
         pixels = strike->pixelSize;
     } else {
         font.setFamilies({m_name, defaultFamily});
