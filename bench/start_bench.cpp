@@ -1,8 +1,9 @@
 // The program's start in a fresh process against a bare Qt window of the same size, each quitting
 // after its first frame: the program as it always starts (its style, fonts, translations and
 // windows) until the info window in front of the main window is painted; the bare window until
-// it is painted. A third start, the bare window with one line of text, shows what drawing any
-// text costs. Run without arguments it starts the three in turns and prints the medians of wall
+// it is painted. The first frame is timed from the fork to that paint; CPU time and peak memory
+// are the whole process's. A third start, the bare window with one line of text, shows what drawing
+// any text costs. Run without arguments it starts the three in turns and prints the medians of wall
 // time, process CPU time and peak memory, the program's against the bare window's, and the
 // machine's load.
 //   start_bench [rounds]      the comparison (default 15 rounds; offscreen unless a display is set)
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,19 +33,53 @@
 
 namespace {
 
-// Quits once the watched widget has had its first paint event.
-class QuitAfterPaint : public QObject
+// The descriptor on which a start tells the comparison when its frames were painted.
+constexpr int paintedFd = 3;
+
+std::int64_t now()
+{
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+// Watches the paint events of a start. The main window's first frame is its widgets' paint
+// events until another window shows; it ends with the last of them. When the last widget to
+// watch (the main window itself if none) is painted, writes both times to paintedFd, if the
+// comparison opened it, and quits.
+class FrameWatch : public QObject
 {
 public:
-    explicit QuitAfterPaint(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
+    FrameWatch(QWidget *mainWindow, QWidget *last) : m_main(mainWindow), m_last(last)
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() != QEvent::Paint || m_done || !watched->isWidgetType())
+            return false;
+        const auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() == m_main && !m_otherShown)
+            m_mainFrame = now();
+        else if (widget->window() != m_main)
+            m_otherShown = true;
+        if (widget == m_last) {
+            m_done = true;
+            const std::int64_t times[2] = {m_mainFrame, now()};
+            if (write(paintedFd, times, sizeof times) < 0) {
+                // Started by hand: nobody asks.
+            }
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
         return false;
     }
+
+private:
+    QWidget *m_main;
+    QWidget *m_last;
+    std::int64_t m_mainFrame = 0;
+    bool m_otherShown = false;
+    bool m_done = false;
 };
 
 int startProgram(int argc, char **argv)
@@ -53,7 +89,7 @@ int startProgram(int argc, char **argv)
     const ApplicationSettings settings(app);
     Program program;
     // The info window's push button is the last of its controls to be painted.
-    new QuitAfterPaint(program.Form2.Button1);
+    const FrameWatch watch(&program.Form1, program.Form2.Button1);
     program.show();
     return app.exec();
 }
@@ -63,36 +99,53 @@ int startBare(int argc, char **argv, bool withText)
     QApplication app(argc, argv);
     QWidget window;
     window.resize(626, 387);
-    new QuitAfterPaint(&window);
-    if (withText)
-        (new QLabel(QStringLiteral("Pegulon"), &window))->move(8, 8);
+    QWidget *last = &window;
+    if (withText) {
+        last = new QLabel(QStringLiteral("Pegulon"), &window);
+        last->move(8, 8);
+    }
+    const FrameWatch watch(&window, last);
     window.show();
     return app.exec();
 }
 
 struct Run
 {
-    double wallMs = 0;
+    double mainFrameMs = 0; // from the fork
+    double lastPaintMs = 0;
     double cpuMs = 0;
     double peakMb = 0;
 };
 
 Run runChild(const char *self, const char *mode)
 {
-    const auto start = std::chrono::steady_clock::now();
+    int painted[2];
+    if (pipe(painted) != 0)
+        std::abort();
+    const std::int64_t start = now();
     const pid_t pid = fork();
     if (pid == 0) {
+        close(painted[0]);
+        dup2(painted[1], paintedFd);
         execl(self, self, mode, static_cast<char *>(nullptr));
         _exit(127);
     }
+    close(painted[1]);
+    std::int64_t times[2] = {};
+    const bool told = read(painted[0], times, sizeof times) == sizeof times;
+    close(painted[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "%s ended with status %d\n", mode, status);
+    if (!told || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "%s ended with status %d before its frames\n", mode, status);
+    const auto ms = [start](std::int64_t at) {
+        using Ticks = std::chrono::steady_clock::duration;
+        return std::chrono::duration<double, std::milli>(Ticks(at - start)).count();
+    };
     Run run;
-    run.wallMs = std::chrono::duration<double, std::milli>(end - start).count();
+    run.mainFrameMs = ms(times[0]);
+    run.lastPaintMs = ms(times[1]);
     run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     run.peakMb = usage.ru_maxrss / 1024.0;
@@ -120,14 +173,15 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     constexpr std::array<const char *, 3> modes{"--program", "--bare", "--bare-text"};
-    std::array<std::vector<double>, 3> wall, cpu, peak;
+    std::array<std::vector<double>, 3> frame, last, cpu, peak;
     double load[3] = {};
     getloadavg(load, 3);
     for (int i = 0; i < rounds; ++i) {
         // In turns, so that the machine's load falls on all alike.
         for (std::size_t which = 0; which < modes.size(); ++which) {
             const Run run = runChild(argv[0], modes[which]);
-            wall[which].push_back(run.wallMs);
+            frame[which].push_back(run.mainFrameMs);
+            last[which].push_back(run.lastPaintMs);
             cpu[which].push_back(run.cpuMs);
             peak[which].push_back(run.peakMb);
         }
@@ -135,15 +189,16 @@ int main(int argc, char **argv)
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("%d rounds on %s, load %.2f before\n", rounds, platform ? platform : "the display",
                 load[0]);
-    std::printf("%-18s %9s %9s %7s %11s %7s\n", "median", "program", "bare", "ratio", "bare+text",
+    std::printf("%-26s %9s %9s %7s %11s %7s\n", "median", "program", "bare", "ratio", "bare+text",
                 "ratio");
     const auto line = [](const char *what, const auto &values) {
         const double program = median(values[0]), bare = median(values[1]),
                      text = median(values[2]);
-        std::printf("%-18s %9.1f %9.1f %7.2f %11.1f %7.2f\n", what, program, bare, program / bare,
+        std::printf("%-26s %9.1f %9.1f %7.2f %11.1f %7.2f\n", what, program, bare, program / bare,
                     text, text / bare);
     };
-    line("first frame, ms", wall);
+    line("main window's frame, ms", frame);
+    line("info window painted, ms", last);
     line("process CPU, ms", cpu);
     line("peak memory, MB", peak);
     return 0;
