@@ -1,11 +1,10 @@
 // The program's start in a fresh process against a bare Qt window of the same size, each quitting
-// after its first frame: the program as it always starts (its style, fonts, translations and
-// windows) until the info window in front of the main window is painted; the bare window until
-// it is painted. The first frame is timed from the fork to that paint; CPU time and peak memory
-// are the whole process's. A third start, the bare window with one line of text, shows what drawing
-// any text costs. Run without arguments it starts the three in turns and prints the medians of wall
-// time, process CPU time and peak memory, the program's against the bare window's, and the
-// machine's load.
+// once its last window is painted: the program as it always starts (its style, fonts,
+// translations and windows, the info window shown in front of the main window), the bare window,
+// and the bare window with one line of text, which shows what drawing any text costs. Run without
+// arguments it starts the three in turns, a moment apart, and prints the medians of the main
+// window's first frame and the info window's paint (from the fork), the process's CPU time and
+// its peak memory, each against the bare window's, and the machine's load.
 //   start_bench [rounds]      the comparison (default 15 rounds; offscreen unless a display is set)
 //   start_bench --program     one start of the program
 //   start_bench --bare        one start of the bare window
@@ -179,6 +178,9 @@ int main(int argc, char **argv)
     for (int i = 0; i < rounds; ++i) {
         // In turns, so that the machine's load falls on all alike.
         for (std::size_t which = 0; which < modes.size(); ++which) {
+            // Each start finds the display idle: an X server still tearing down the windows
+            // of the start before would slow the next one's connection.
+            usleep(150'000);
             const Run run = runChild(argv[0], modes[which]);
             frame[which].push_back(run.mainFrameMs);
             last[which].push_back(run.lastPaintMs);
