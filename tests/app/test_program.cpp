@@ -1,30 +1,13 @@
 // The program's start as main() does it: the application's settings and the windows it makes.
 #include "app/program.h"
+#include "tests/when_modal.h"
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Runs action on the next modal window as soon as it shows; showing it modally blocks.
-void whenModal(QObject *context, const std::function<void(QWidget *)> &action)
-{
-    auto *poll = new QTimer(context);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            action(modal);
-        }
-    });
-    poll->start();
-}
 
 int formulaWindows()
 {

@@ -3,6 +3,7 @@
 #include "info_windows/tform3.h"
 #include "info_windows/tsrgradient.h"
 #include "model/maker_texts.h"
+#include "tests/when_modal.h"
 #include "toolkit/graphics/tfont.h"
 
 #include <QApplication>
@@ -23,21 +24,6 @@ namespace {
 QString maker(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// Runs action on the modal window as soon as it is shown; the modal showing itself blocks.
-void whenModal(const std::function<void(QWidget *)> &action)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->deleteLater();
-            poll->stop();
-            action(modal);
-        }
-    });
-    poll->start();
 }
 
 struct Windows
@@ -290,7 +276,7 @@ void InfoWindowsTest::versionIsWrittenAtEveryShowing()
     QCOMPARE(window.Label6->text(), u"Label6"_s);
     for (int showing = 0; showing < 2; ++showing) {
         QString shown;
-        whenModal([&shown, &window](QWidget *modal) {
+        whenModal(nullptr, [&shown, &window](QWidget *modal) {
             QCOMPARE(modal, &window);
             shown = window.Label6->text();
             window.Button1->click();
@@ -319,7 +305,7 @@ void InfoWindowsTest::closingEndsTheModalShowing()
     Windows windows;
     QDialog *w = windows.byName(window);
     bool wasShown = false;
-    whenModal([&](QWidget *modal) {
+    whenModal(nullptr, [&](QWidget *modal) {
         wasShown = modal == w && modal->isVisible();
         if (byTitleBar) {
             // What the window manager's close request does.
@@ -340,12 +326,12 @@ void InfoWindowsTest::openingAndClosingRepeatedlyChangesNothing()
     Windows windows;
     for (QDialog *w :
          {static_cast<QDialog *>(&windows.info), static_cast<QDialog *>(&windows.formulas)}) {
-        whenModal([](QWidget *modal) { modal->close(); });
+        whenModal(nullptr, [](QWidget *modal) { modal->close(); });
         showModalCentred(w, nullptr);
         const Snapshot first(w);
         const QPoint place = w->pos();
         for (int round = 0; round < 3; ++round) {
-            whenModal([](QWidget *modal) { modal->close(); });
+            whenModal(nullptr, [](QWidget *modal) { modal->close(); });
             showModalCentred(w, nullptr);
         }
         QVERIFY(Snapshot(w) == first);

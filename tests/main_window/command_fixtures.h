@@ -6,6 +6,7 @@
 #include "info_windows/tform2.h"
 #include "info_windows/tform3.h"
 #include "main_window/tform1.h"
+#include "tests/when_modal.h"
 #include "toolkit/text/number_format.h"
 
 #include <QApplication>
@@ -17,22 +18,6 @@
 #include <memory>
 
 namespace {
-
-// Runs action on the modal window as soon as one is shown; the modal showing itself blocks.
-// The poll ends with context when no modal window comes.
-void whenModal(QObject *context, const std::function<void(QWidget *)> &action)
-{
-    auto *poll = new QTimer(context);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            action(modal);
-        }
-    });
-    poll->start();
-}
 
 // The three windows of a run, created in the program's order; the main window shown.
 struct Program
