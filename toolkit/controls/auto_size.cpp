@@ -32,9 +32,9 @@ void autoSize(QLabel *label)
         label->adjustSize();
         return;
     }
-    // The box QLabel's size hint gives such a label, measured once: the hint measures the text
-    // three times over, and the windows' many labels made that a good part of every start.
-    // Centring is left out of the measure as QLabel does, for its halves would round.
+    // The box QLabel's size hint gives such a label, measured once where the hint measures the
+    // text three times. Centring is left out of the measure as QLabel does, for its halves
+    // would round.
     const int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
                       ~(Qt::AlignVCenter | Qt::AlignHCenter);
     label->resize(label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label->text()).size());
