@@ -535,9 +535,8 @@ void THemisphereButton::PaintOn(TCanvas &screen) const
         return;
     const int w = r.width();
     const int h = r.height();
-    // The mask's and the face's canvases are used as copy sources only.
-    auto &mask = const_cast<TBitmap &>(m_imageMask);
-    auto &face = const_cast<TBitmap &>(m_down ? m_imageIn : m_imageOut);
+    const TBitmap &mask = m_imageMask;
+    const TBitmap &face = m_down ? m_imageIn : m_imageOut;
 
     TBitmap b(w, h);
     b.Canvas().CopyMode = SRCCOPY;

@@ -39,11 +39,6 @@ int BevelGrey(double nx, double ny, double nz)
     return clampByte(RoundEven(128.0 * (-k * nx - k * ny + k * nz)) + 128);
 }
 
-void ShadeBevelPixel(TBitmap &image, int x, int y, double nx, double ny, double nz)
-{
-    image.SetPixel(x, y, grey(BevelGrey(nx, ny, nz)));
-}
-
 std::vector<QPoint> BevelRingPoints(int x1, int y1, int x2, int y2)
 {
     std::vector<QPoint> points;
@@ -85,6 +80,15 @@ std::vector<QPoint> BevelRingPoints(int x1, int y1, int x2, int y2)
 }
 
 namespace {
+
+// A square of grey levels stamped at each point of the ring's centre line.
+struct BevelStamp
+{
+    double cx = 0;
+    double cy = 0;
+    int size = 2; // half the side of the square stamp
+    bool raised = false;
+};
 
 struct StampGreys
 {
@@ -170,13 +174,6 @@ void stampInto(PixelAccess &pixels, GreyCache &greys, const BevelStamp &stamp, i
 }
 
 } // namespace
-
-void StampBevel(TBitmap &image, const BevelStamp &stamp, int p, int q)
-{
-    PixelAccess pixels(image);
-    GreyCache greys(p - stamp.size, p + stamp.size, q - stamp.size, q + stamp.size, stamp.raised);
-    stampInto(pixels, greys, stamp, p, q);
-}
 
 void DrawBevelRing(TBitmap &image, int x1, int y1, int x2, int y2, int pw, bool raised)
 {

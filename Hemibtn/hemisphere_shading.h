@@ -43,20 +43,10 @@ TColor ScaleColour(TColor colour, double s);
 
 // Grey level of a ring pixel with the normal (nx, ny, nz), already clamped.
 int BevelGrey(double nx, double ny, double nz);
-void ShadeBevelPixel(TBitmap &image, int x, int y, double nx, double ny, double nz);
 
 // The midpoint walk over the first quadrant of the ring's centre line, as rounded stamp
 // positions relative to the centre, in the order they are stamped (repeats included).
 std::vector<QPoint> BevelRingPoints(int x1, int y1, int x2, int y2);
-
-struct BevelStamp
-{
-    double cx = 0;
-    double cy = 0;
-    int size = 2; // half the side of the square stamp
-    bool raised = false;
-};
-void StampBevel(TBitmap &image, const BevelStamp &stamp, int p, int q);
 
 void DrawBevelRing(TBitmap &image, int x1, int y1, int x2, int y2, int pw, bool raised);
 

@@ -34,12 +34,6 @@ QLineEdit *TUpDown::Associate() const
     return m_associate;
 }
 
-void TUpDown::SetAssociate(QLineEdit *edit)
-{
-    m_associate = edit;
-    m_associateName = edit ? edit->objectName() : QString();
-}
-
 void TUpDown::SetAssociateName(const QString &name)
 {
     m_associateName = name;

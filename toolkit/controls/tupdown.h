@@ -36,7 +36,6 @@ public:
     void SetWrap(bool wrap) { m_wrap = wrap; }
 
     QLineEdit *Associate() const;
-    void SetAssociate(QLineEdit *edit);
     QString AssociateName() const { return m_associateName; }
     void SetAssociateName(const QString &name);
 

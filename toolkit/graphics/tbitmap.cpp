@@ -97,6 +97,11 @@ TCanvas &TBitmap::Canvas()
     return *m_canvas;
 }
 
+const TCanvas &TBitmap::Canvas() const
+{
+    return *m_canvas;
+}
+
 TColor TBitmap::Pixel(int x, int y) const
 {
     return m_canvas->Pixel(x, y);

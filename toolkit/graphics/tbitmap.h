@@ -48,6 +48,8 @@ public:
     void SetPixelFormat(TPixelFormat format);
 
     TCanvas &Canvas();
+    // For reading only: as the source of a copy, or its pixels.
+    const TCanvas &Canvas() const;
 
     // A read outside the image gives clBlack and a write outside it is dropped.
     TColor Pixel(int x, int y) const;
