@@ -20,6 +20,20 @@ constexpr long double CoordinateLimit = 1000000.0L;
 
 constexpr TColor PaleYellow = RGB(249, 239, 183);
 
+// The places of the drawing: the zero level's row, the white ground, the grid.
+constexpr int BaseRow = 95;
+constexpr int GroundRight = 404;
+constexpr int GroundBottom = 96;
+// A vertical line ends just above the top row, so that the top row is drawn too.
+constexpr int LineEndAboveTop = -1;
+constexpr int LastHourLine = 47;
+constexpr int TwelveHourColumns[] = {101, 202, 303};
+constexpr int PerMilleRows[] = {19, 38, 57, 76}; // 4, 3, 2 and 1 per mille
+constexpr int PeriodLabelTop = 3;
+// The maximum's value stands right of and above the peak.
+constexpr int PeakLabelRight = 7;
+constexpr int PeakLabelAbove = 8;
+
 int toCoordinate(long double value)
 {
     if (std::isnan(value))
@@ -68,7 +82,7 @@ void DrawChart(TCanvas &canvas, const CalcResult &result, std::int32_t drinkingH
     canvas.Pen.SetColor(clWhite);
     canvas.Pen.SetWidth(1);
     canvas.Pen.SetStyle(psSolid);
-    canvas.Rectangle(0, 0, 404, 96);
+    canvas.Rectangle(0, 0, GroundRight, GroundBottom);
 
     canvas.Pen.SetColor(clBlack);
     canvas.Brush.SetColor(PaleYellow);
@@ -76,37 +90,37 @@ void DrawChart(TCanvas &canvas, const CalcResult &result, std::int32_t drinkingH
     const int xMax = HourToX(result.HoursToMax);
     const int yMax = PerMilleToY(result.MaxPerMille);
     const int xEnd = HourToX(result.ChartEndHours);
-    const QPoint triangle[3] = {{0, 95}, {xMax, 95 - yMax}, {xEnd, 95}};
+    const QPoint triangle[3] = {{0, BaseRow}, {xMax, BaseRow - yMax}, {xEnd, BaseRow}};
     canvas.Polygon(triangle);
 
     canvas.Pen.SetColor(clSilver);
-    for (int hour = 1; hour <= 47; ++hour) {
+    for (int hour = 1; hour <= LastHourLine; ++hour) {
         const int x = HourToX(hour);
-        canvas.MoveTo(x, 95);
-        canvas.LineTo(x, -1);
+        canvas.MoveTo(x, BaseRow);
+        canvas.LineTo(x, LineEndAboveTop);
     }
 
     canvas.Pen.SetColor(clGray);
     canvas.Brush.SetStyle(bsClear);
-    for (const int x : {101, 202, 303}) {
-        canvas.MoveTo(x, 95);
-        canvas.LineTo(x, -1);
+    for (const int x : TwelveHourColumns) {
+        canvas.MoveTo(x, BaseRow);
+        canvas.LineTo(x, LineEndAboveTop);
     }
-    for (const int y : {19, 38, 57, 76}) {
+    for (const int y : PerMilleRows) {
         canvas.MoveTo(0, y);
-        canvas.LineTo(404, y);
+        canvas.LineTo(GroundRight, y);
     }
 
     canvas.Pen.SetColor(clFuchsia);
     canvas.Pen.SetStyle(psDot);
     const int xPeriod = HourToX(drinkingHours);
     canvas.MoveTo(xPeriod, 0);
-    canvas.LineTo(xPeriod, 95);
+    canvas.LineTo(xPeriod, BaseRow);
 
     canvas.Font.SetColor(clFuchsia);
-    canvas.TextOut(xPeriod, 3, u"<- Trinkzeitraum"_s);
+    canvas.TextOut(xPeriod, PeriodLabelTop, u"<- Trinkzeitraum"_s);
 
     canvas.Font.SetColor(clBlack);
-    canvas.TextOut(xMax + 7, 87 - yMax,
+    canvas.TextOut(xMax + PeakLabelRight, BaseRow - PeakLabelAbove - yMax,
                    QString::fromStdString(FormatNumber(result.MaxPerMille, 3, settings)));
 }
