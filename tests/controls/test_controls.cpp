@@ -108,7 +108,8 @@ void ControlsTest::dispatchReportsAndLetsTheRaiserGoOn()
     QCOMPARE(trace, (QStringList{u"outer"_s, u"inner"_s, u"outer goes on"_s, u"fine"_s}));
     QCOMPARE(reported.size(), 2);
     QCOMPARE(reported[0], u"'' ist kein gültiger Gleitkommawert."_s);
-    QVERIFY(!reported[1].isEmpty());
+    // Something that is no exception of the library still ends in a German sentence.
+    QCOMPARE(reported[1], u"Unbekannter Fehler."_s);
 }
 
 void ControlsTest::errorBoxShowsTheMessage()

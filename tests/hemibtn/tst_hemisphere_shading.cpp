@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TColor teal(int level)
@@ -102,7 +104,9 @@ private slots:
     void ringWalkStampsTheseEllipsePoints();
     void ringGreysAtNamedPlaces_data();
     void ringGreysAtNamedPlaces();
-    void ringWritesInTheirOrder();
+    void bevelGreyLightsFromUpperLeftFront_data();
+    void bevelGreyLightsFromUpperLeftFront();
+    void ringWritesInWalkOrderThroughTheGreyCache();
     void flatNormalIsGrey202();
     void tinyAndInvertedRingsStayInsideTheImage_data();
     void tinyAndInvertedRingsStayInsideTheImage();
@@ -210,10 +214,40 @@ void TestHemisphereShading::ringGreysAtNamedPlaces()
     QCOMPARE(image.Pixel(place.x(), place.y()), RGB(grey, grey, grey));
 }
 
-void TestHemisphereShading::ringWritesInTheirOrder()
+void TestHemisphereShading::bevelGreyLightsFromUpperLeftFront_data()
+{
+    QTest::addColumn<double>("nx");
+    QTest::addColumn<double>("ny");
+    QTest::addColumn<double>("nz");
+    QTest::addColumn<int>("grey");
+    // 128 + 128 * 0.5773502692 * (-nx - ny + nz), rounded, clamped to a byte.
+    QTest::newRow("flat") << 0.0 << 0.0 << 1.0 << 202;
+    QTest::newRow("facing right") << 1.0 << 0.0 << 0.0 << 54;
+    QTest::newRow("facing down") << 0.0 << 1.0 << 0.0 << 54;
+    QTest::newRow("facing left") << -1.0 << 0.0 << 0.0 << 202;
+    QTest::newRow("facing away") << 0.0 << 0.0 << -1.0 << 54;
+    QTest::newRow("upper left, tilted") << -0.5 << -0.5 << 0.7071 << 254;
+    QTest::newRow("up, a little right") << 0.6 << -0.8 << 0.0 << 143;
+    QTest::newRow("slightly lower right") << 0.3 << 0.2 << 0.9 << 158;
+    QTest::newRow("brighter than white") << -1.0 << -1.0 << 1.0 << 255;
+    QTest::newRow("darker than black") << 1.0 << 1.0 << -1.0 << 0;
+}
+
+void TestHemisphereShading::bevelGreyLightsFromUpperLeftFront()
+{
+    QFETCH(double, nx);
+    QFETCH(double, ny);
+    QFETCH(double, nz);
+    QFETCH(int, grey);
+    QCOMPARE(BevelGrey(nx, ny, nz), grey);
+}
+
+void TestHemisphereShading::ringWritesInWalkOrderThroughTheGreyCache()
 {
     // With half-integer radii different offsets reach the same pixel: only the order of the
-    // writes decides which grey stays.
+    // writes decides which grey stays. The greys themselves come from BevelGrey (checked on its
+    // own above); this proves the order of the writes and that the cache gives each offset the
+    // grey of its own normal.
     TBitmap drawn(24, 24);
     DrawBevelRing(drawn, 1, 1, 23, 23, 2, false);
 
@@ -254,9 +288,22 @@ void TestHemisphereShading::tinyAndInvertedRingsStayInsideTheImage_data()
 void TestHemisphereShading::tinyAndInvertedRingsStayInsideTheImage()
 {
     QFETCH(QRect, rect);
-    TBitmap image(10, 10);
+    constexpr int side = 10;
+    TBitmap image(side, side);
     DrawBevelRing(image, rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1, 3, false);
-    QCOMPARE(image.Width(), 10);
+
+    // The oracle: the same ring drawn into an image large enough to hold all of it, moved by the
+    // offset; the small image must equal that image's window at the offset, pixel for pixel.
+    constexpr int offset = 1010;
+    TBitmap whole(side + 2 * offset, side + 2 * offset);
+    const QRect moved = rect.translated(offset, offset);
+    DrawBevelRing(whole, moved.left(), moved.top(), moved.right() + 1, moved.bottom() + 1, 3,
+                  false);
+    QCOMPARE(image.Width(), side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            QVERIFY2(image.Pixel(x, y) == whole.Pixel(x + offset, y + offset),
+                     qPrintable(u"pixel (%1, %2)"_s.arg(x).arg(y)));
 }
 
 void TestHemisphereShading::tealFaceFigures()

@@ -128,6 +128,7 @@ private slots:
     void resetGoesOnAfterAFailingCounterStep();
     void resetEndsWhereTheSexGroupsRecomputeFails();
 
+    void copyPutsTheReportOnTheClipboard_data();
     void copyPutsTheReportOnTheClipboard();
     void copyLabelNeedsALeftClickOnIt();
 
@@ -713,10 +714,57 @@ void MainWindowTest::resetEndsWhereTheSexGroupsRecomputeFails()
     QVERIFY(w.messages.isEmpty());
 }
 
+// The personal inputs as the window holds them, and the report's lines for them.
+struct PersonalInputs
+{
+    int period;
+    int stomach;
+    int sex;
+    int weight;
+    int constitutionPosition;
+};
+Q_DECLARE_METATYPE(PersonalInputs)
+
+void MainWindowTest::copyPutsTheReportOnTheClipboard_data()
+{
+    QTest::addColumn<PersonalInputs>("inputs");
+    QTest::addColumn<QString>("personalLines");
+    QTest::addColumn<QString>("resultLines");
+    QTest::newRow("start values")
+        << PersonalInputs{1, 1, 0, 80, 4}
+        << u"Trinkzeitraum:          1 Stunde(n)\r\n"
+           u"Magenfüllung:           kleine Mahlzeit\r\n"
+           u"Geschlecht:             männlich\r\n"
+           u"Körpergewicht:          80 kg\r\n"
+           u"Konstitution:           5 (Nicht-Trinker = 1, Alkoholiker = 9)\r\n"_s
+        << u"Promille-Maximum:       3,347 °/oo\r\n"
+           u"Maximum erreicht nach:  2,0 Stunde(n)\r\n"
+           u"Nüchtern nach:          17,9 Stunde(n)\r\n"_s;
+    QTest::newRow("every personal input changed")
+        << PersonalInputs{3, 2, 1, 65, 6}
+        << u"Trinkzeitraum:          3 Stunde(n)\r\n"
+           u"Magenfüllung:           normale Mahlzeit\r\n"
+           u"Geschlecht:             weiblich\r\n"
+           u"Körpergewicht:          65 kg\r\n"
+           u"Konstitution:           7 (Nicht-Trinker = 1, Alkoholiker = 9)\r\n"_s
+        << u"Promille-Maximum:       3,981 °/oo\r\n"
+           u"Maximum erreicht nach:  4,5 Stunde(n)\r\n"
+           u"Nüchtern nach:          20,1 Stunde(n)\r\n"_s;
+}
+
 void MainWindowTest::copyPutsTheReportOnTheClipboard()
 {
+    QFETCH(PersonalInputs, inputs);
+    QFETCH(QString, personalLines);
+    QFETCH(QString, resultLines);
     Window w;
     QGuiApplication::clipboard()->setText(u"vorher"_s);
+    w->SpinEdit1->SetValue(inputs.period);
+    w->ComboBox2->setCurrentIndex(inputs.stomach);
+    w->RadioGroup1->SetItemIndex(inputs.sex);
+    w->SpinEdit2->SetValue(inputs.weight);
+    w->TrackBar1->SetPosition(inputs.constitutionPosition);
+    // The drinks come last: their changes recompute with every personal input in place.
     w.replaceText(w->Edit2, u"2"_s);
     for (int i = 0; i < 5; ++i)
         QTest::mouseClick(w->UpDown5->upButton(), Qt::LeftButton);
@@ -728,19 +776,14 @@ void MainWindowTest::copyPutsTheReportOnTheClipboard()
 
     const QString separator(63, u'-');
     QString expected = u"Berechnete Daten vom Pegulon (© 2026 Pegulon-Team)\r\n"_s + separator +
-                       u"\r\n\n"
-                       u"Trinkzeitraum:          1 Stunde(n)\r\n"
-                       u"Magenfüllung:           kleine Mahlzeit\r\n"
-                       u"Geschlecht:             männlich\r\n"
-                       u"Körpergewicht:          80 kg\r\n"
-                       u"Konstitution:           5 (Nicht-Trinker = 1, Alkoholiker = 9)\r\n\n"
+                       u"\r\n\n"_s + personalLines +
+                       u"\n"
                        u"Verzehr (Prozent-Angaben = Alkohol):\r\n"
                        u"  2 l Bier (5%)\r\n"
                        u"  0,50 l Likör (24%)\r\n"
-                       u"\nAlkoholaufnahme gesamt: 220 g\r\n\n"
-                       u"Promille-Maximum:       3,347 °/oo\r\n"
-                       u"Maximum erreicht nach:  2,0 Stunde(n)\r\n"
-                       u"Nüchtern nach:          17,9 Stunde(n)\r\n\n"
+                       u"\nAlkoholaufnahme gesamt: 220 g\r\n\n"_s +
+                       resultLines +
+                       u"\n"
                        u"Wirkung:\r\n"_s;
     for (const QString &line : effect)
         expected += u"  "_s + line + u"\r\n"_s;
