@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
@@ -64,51 +63,12 @@ void creationUntilFirstPaint(benchmark::State &state)
 }
 BENCHMARK(creationUntilFirstPaint)->Unit(benchmark::kMillisecond);
 
-const char firstPaintOnce[] = "--first-paint-once";
-
-// The program's start as the user sees it: a new process, the application, the fonts and the
-// style set up, the main window created and shown, until the chart's first paint has run.
-void processStartUntilFirstPaint(benchmark::State &state)
-{
-    for (auto _ : state) {
-        QProcess child;
-        QElapsedTimer clock;
-        clock.start();
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(firstPaintOnce)});
-        if (!child.waitForFinished(10000) || child.exitCode() != 0) {
-            state.SkipWithError("the child process did not paint");
-            break;
-        }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-    }
-}
-BENCHMARK(processStartUntilFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-int paintOnceAndQuit(int argc, char **argv)
-{
-    useClassicStyle();
-    QApplication app(argc, argv);
-    registerPixelFonts();
-    auto form = makeForm();
-    bool painted = false;
-    QObject::connect(form->PaintBox1, &TPaintBox::paint, form.get(),
-                     [&painted] { painted = true; });
-    form->show();
-    QElapsedTimer guard;
-    guard.start();
-    while (!painted && guard.elapsed() < 5000)
-        QCoreApplication::processEvents();
-    return painted ? 0 : 1;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 2 && qstrcmp(argv[1], firstPaintOnce) == 0)
-        return paintOnceAndQuit(argc, argv);
     useClassicStyle();
     QApplication app(argc, argv);
     registerPixelFonts();
