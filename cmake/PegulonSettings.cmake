@@ -30,11 +30,18 @@ if(PEGULON_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# pegulon_add_library(name SOURCES ... LIBS ...): one library per folder.
+# pegulon_add_library(name [QT_AUTOGEN] SOURCES ... [LIBS ...] [PRIVATE_LIBS ...]): one library
+# per folder. LIBS are those its headers include, PRIVATE_LIBS those only its sources use;
+# QT_AUTOGEN runs moc and uic, for a library with Q_OBJECT classes or .ui layouts.
 function(pegulon_add_library name)
-    cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(L "QT_AUTOGEN" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${name} STATIC ${L_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC pegulon_settings ${L_LIBS})
-    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+    if(L_PRIVATE_LIBS)
+        target_link_libraries(${name} PRIVATE ${L_PRIVATE_LIBS})
+    endif()
+    if(L_QT_AUTOGEN)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON)
+    endif()
 endfunction()
