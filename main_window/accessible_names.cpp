@@ -1,5 +1,7 @@
 #include "main_window/accessible_names.h"
 
+#include "main_window/drink_table.h"
+#include "main_window/result_fields.h"
 #include "main_window/tform1.h"
 #include "model/calc_model.h"
 #include "model/chart.h"
@@ -55,44 +57,23 @@ void nameForScreenReaders(TForm1 &form)
     }();
     Q_UNUSED(roles);
 
-    struct Drink
-    {
-        QLineEdit *litres;
-        TUpDown *stepper;
-        QString drink;
-        QString hint;
-    };
-    const std::array<Drink, 6> drinks{{
-        {form.Edit2, form.UpDown1, u"Bier"_s, u"Bier: 5 % Vol"_s},
-        {form.Edit4, form.UpDown2, u"Wein"_s, u"Wein: 11 % Vol"_s},
-        {form.Edit10, form.UpDown5, u"Likör"_s, u"Likör: 24 % Vol"_s},
-        {form.Edit8, form.UpDown4, u"Korn"_s, u"Korn: 32 % Vol"_s},
-        {form.Edit12, form.UpDown6, u"Bacardi"_s, u"Bacardi: 37 % Vol"_s},
-        {form.Edit6, form.UpDown3, u"Whisky"_s, u"Whisky: 42 % Vol"_s},
-    }};
-    for (const Drink &d : drinks) {
-        name(d.litres, d.drink + u", Liter"_s, d.hint);
+    for (const QuickDrink &drink : QuickDrinks) {
+        const QString drinkName = drink.Name.toString();
+        name(form.*drink.Litres, drinkName + u", Liter"_s, drink.Hint.toString());
         // The arrows are reached by the mouse only, but a screen reader's review finds them.
-        name(d.stepper, d.drink + u", Zehntelliter"_s);
-        for (QToolButton *arrow : d.stepper->findChildren<QToolButton *>()) {
-            name(arrow,
-                 d.drink + (arrow->arrowType() == Qt::UpArrow ? u", einen Zehntelliter mehr"_s
-                                                              : u", einen Zehntelliter weniger"_s));
+        TUpDown *stepper = form.*drink.Stepper;
+        name(stepper, drinkName + u", Zehntelliter"_s);
+        for (QToolButton *arrow : stepper->findChildren<QToolButton *>()) {
+            name(arrow, drinkName + (arrow->arrowType() == Qt::UpArrow
+                                         ? u", einen Zehntelliter mehr"_s
+                                         : u", einen Zehntelliter weniger"_s));
         }
     }
 
-    const std::array<std::pair<TSpinEdit *, TSpinEdit *>, 6> fine{{
-        {form.SpinEdit3, form.SpinEdit6},
-        {form.SpinEdit4, form.SpinEdit7},
-        {form.SpinEdit5, form.SpinEdit8},
-        {form.SpinEdit9, form.SpinEdit10},
-        {form.SpinEdit11, form.SpinEdit12},
-        {form.SpinEdit13, form.SpinEdit14},
-    }};
-    for (std::size_t i = 0; i < fine.size(); ++i) {
+    for (std::size_t i = 0; i < FineDrinks.size(); ++i) {
         const QString drink = u"Getränk "_s + QString::number(i + 1);
-        name(fine[i].first, u"Vol.-Alkohol "_s + drink + u", Prozent"_s);
-        name(fine[i].second, u"Menge "_s + drink + u", Milliliter"_s);
+        name(form.*FineDrinks[i].Strength, u"Vol.-Alkohol "_s + drink + u", Prozent"_s);
+        name(form.*FineDrinks[i].Amount, u"Menge "_s + drink + u", Milliliter"_s);
     }
 
     name(form.SpinEdit1, u"Trinkzeitraum, Stunden"_s);
@@ -105,15 +86,8 @@ void nameForScreenReaders(TForm1 &form)
     name(form.SpinEdit2, u"Körpergewicht, kg"_s);
     name(form.TrackBar1, u"Konstitution"_s);
 
-    const std::array<std::tuple<TMemo *, QLabel *, QString>, 4> results{{
-        {form.Memo2, form.StaticText1, u"Maximale Promille"_s},
-        {form.Memo3, form.StaticText3,
-         u"Zeitraum bis zum Höchstpegel inklusive Verzögerung durch die Mahlzeit."_s},
-        {form.Memo4, form.StaticText2, u"Aufgenommene Gesamt-Alkoholmenge"_s},
-        {form.Memo5, form.StaticText4, u"Zeit bis zum vollständigen Abbau des Alkohols."_s},
-    }};
-    for (const auto &[memo, caption, hint] : results)
-        name(memo, withoutColon(caption->text()), hint);
+    for (const ResultField &field : ResultFields)
+        name(form.*field.Memo, withoutColon((form.*field.Caption)->text()), field.Hint.toString());
 
     name(form.HemisphereButton4, u"Kopieren"_s);
     name(form.HemisphereButton3, u"Zurücksetzen"_s);

@@ -17,6 +17,7 @@ struct QuickDrink
     QLineEdit *Ui::Form1::*Counter; // hidden: the stepper's count in tenths of a litre
     TUpDown *Ui::Form1::*Stepper;
     QLabel *Ui::Form1::*Label;
+    QStringView Name;
     QStringView Hint;
     std::size_t PagePosition;
 };
@@ -32,17 +33,17 @@ enum QuickDrinkIndex : std::size_t
 };
 
 inline constexpr std::array<QuickDrink, 6> QuickDrinks{{
-    {&Ui::Form1::Edit2, &Ui::Form1::Edit1, &Ui::Form1::UpDown1, &Ui::Form1::Label1,
+    {&Ui::Form1::Edit2, &Ui::Form1::Edit1, &Ui::Form1::UpDown1, &Ui::Form1::Label1, u"Bier",
      u"Bier: 5 % Vol", 0},
-    {&Ui::Form1::Edit4, &Ui::Form1::Edit3, &Ui::Form1::UpDown2, &Ui::Form1::Label5,
+    {&Ui::Form1::Edit4, &Ui::Form1::Edit3, &Ui::Form1::UpDown2, &Ui::Form1::Label5, u"Wein",
      u"Wein: 11 % Vol", 1},
-    {&Ui::Form1::Edit6, &Ui::Form1::Edit5, &Ui::Form1::UpDown3, &Ui::Form1::Label6,
+    {&Ui::Form1::Edit6, &Ui::Form1::Edit5, &Ui::Form1::UpDown3, &Ui::Form1::Label6, u"Whisky",
      u"Whisky: 42 % Vol", 5},
-    {&Ui::Form1::Edit8, &Ui::Form1::Edit7, &Ui::Form1::UpDown4, &Ui::Form1::Label7,
+    {&Ui::Form1::Edit8, &Ui::Form1::Edit7, &Ui::Form1::UpDown4, &Ui::Form1::Label7, u"Korn",
      u"Korn: 32 % Vol", 3},
-    {&Ui::Form1::Edit10, &Ui::Form1::Edit9, &Ui::Form1::UpDown5, &Ui::Form1::Label8,
+    {&Ui::Form1::Edit10, &Ui::Form1::Edit9, &Ui::Form1::UpDown5, &Ui::Form1::Label8, u"Likör",
      u"Likör: 24 % Vol", 2},
-    {&Ui::Form1::Edit12, &Ui::Form1::Edit11, &Ui::Form1::UpDown6, &Ui::Form1::Label9,
+    {&Ui::Form1::Edit12, &Ui::Form1::Edit11, &Ui::Form1::UpDown6, &Ui::Form1::Label9, u"Bacardi",
      u"Bacardi: 37 % Vol", 4},
 }};
 

@@ -7,6 +7,7 @@
 #include "main_window/decorations.h"
 #include "main_window/drink_table.h"
 #include "main_window/keyboard_commands.h"
+#include "main_window/result_fields.h"
 #include "model/calc_model.h"
 #include "model/chart.h"
 #include "model/maker_texts.h"
@@ -60,6 +61,25 @@ constexpr std::array<DrinkHandlers, 6> QuickDrinkHandlers{{
     {&TForm1::Edit9Change, &TForm1::Edit10MouseMove},
     {&TForm1::Edit11Change, &TForm1::Edit12MouseMove},
 }};
+
+// The personal inputs and the free drinks as the window holds them, into a CalcInput or a
+// ReportInput, which name them alike.
+template <typename Inputs> void readPersonalInputs(const Ui::Form1 &form, Inputs &into)
+{
+    into.DrinkingHours = form.SpinEdit1->Value();
+    into.StomachIndex = form.ComboBox2->currentIndex();
+    into.SexIndex = form.RadioGroup1->ItemIndex();
+    into.WeightKg = form.SpinEdit2->Value();
+    into.ConstitutionStep = form.TrackBar1->Position();
+}
+
+template <typename Inputs> void readFineDrinks(const Ui::Form1 &form, Inputs &into)
+{
+    for (std::size_t i = 0; i < FineDrinks.size(); ++i) {
+        into.FineMillilitres[i] = (form.*FineDrinks[i].Amount)->Value();
+        into.FineStrength[i] = (form.*FineDrinks[i].Strength)->Value();
+    }
+}
 
 } // namespace
 
@@ -170,14 +190,12 @@ void TForm1::wireEvents()
         onMouse(picture, {{}, {}, command(&TForm1::ShowInfo)});
 
     onOwnMouseMove(this, command(&TForm1::FormMouseMove));
-    const std::array<std::pair<QWidget *, void (TForm1::*)()>, 4> resultHints{{
-        {Memo2, &TForm1::Label3MouseMove},
-        {Memo4, &TForm1::Label4MouseMove},
-        {Memo3, &TForm1::Label13MouseMove},
-        {Memo5, &TForm1::Label14MouseMove},
-    }};
-    for (const auto &[memo, handler] : resultHints)
-        onMouseMove(memo, command(handler));
+    // The named handlers of the result fields' hints, in the order of ResultFields.
+    const std::array<void (TForm1::*)(), 4> resultHints{
+        &TForm1::Label3MouseMove, &TForm1::Label13MouseMove, &TForm1::Label4MouseMove,
+        &TForm1::Label14MouseMove};
+    for (std::size_t i = 0; i < ResultFields.size(); ++i)
+        onMouseMove(this->*ResultFields[i].Memo, command(resultHints[i]));
 }
 
 void TForm1::run(Origin origin, const std::function<void()> &body)
@@ -233,13 +251,9 @@ void TForm1::BerechnungClick()
             StrToFloat((this->*QuickDrinks[i].Litres)->text().toStdString(), m_numberFormat);
     }
 
-    input.WeightKg = SpinEdit2->Value();
-    input.DrinkingHours = SpinEdit1->Value();
     if (ComboBox2->currentIndex() < 0)
         ComboBox2->setCurrentIndex(StartValues::StomachIndex);
-    input.StomachIndex = ComboBox2->currentIndex();
-    input.ConstitutionStep = TrackBar1->Position();
-    input.SexIndex = RadioGroup1->ItemIndex();
+    readPersonalInputs(*this, input);
 
     if (PageControl1->currentWidget() == TabSheet1) {
         for (const FineDrink &drink : FineDrinks)
@@ -255,10 +269,7 @@ void TForm1::BerechnungClick()
         input.QuickLitres.fill(0.0);
     }
 
-    for (std::size_t i = 0; i < FineDrinks.size(); ++i) {
-        input.FineMillilitres[i] = (this->*FineDrinks[i].Amount)->Value();
-        input.FineStrength[i] = (this->*FineDrinks[i].Strength)->Value();
-    }
+    readFineDrinks(*this, input);
 
     const CalcResult result = Calculate(input);
     const ResultTexts texts = MakeResultTexts(result, m_numberFormat);
@@ -351,17 +362,10 @@ void TForm1::Button4Click()
 void TForm1::HemisphereButton3Click()
 {
     ReportInput report;
-    report.DrinkingHours = SpinEdit1->Value();
-    report.StomachIndex = ComboBox2->currentIndex();
-    report.SexIndex = RadioGroup1->ItemIndex();
-    report.WeightKg = SpinEdit2->Value();
-    report.ConstitutionStep = TrackBar1->Position();
+    readPersonalInputs(*this, report);
     for (const QuickDrink &drink : QuickDrinks)
         report.QuickLitreTexts[drink.PagePosition] = (this->*drink.Litres)->text().toStdString();
-    for (std::size_t i = 0; i < FineDrinks.size(); ++i) {
-        report.FineMillilitres[i] = (this->*FineDrinks[i].Amount)->Value();
-        report.FineStrength[i] = (this->*FineDrinks[i].Strength)->Value();
-    }
+    readFineDrinks(*this, report);
     report.AlcoholText = firstDisplayLine(Memo4);
     report.MaxText = firstDisplayLine(Memo2);
     report.HoursToMaxText = firstDisplayLine(Memo3);
@@ -519,20 +523,20 @@ void TForm1::Edit12MouseMove()
 
 void TForm1::Label3MouseMove()
 {
-    setHint(u"Maximale Promille"_s);
+    setHint(ResultFields[MaximumField].Hint.toString());
 }
 
 void TForm1::Label4MouseMove()
 {
-    setHint(u"Aufgenommene Gesamt-Alkoholmenge"_s);
+    setHint(ResultFields[AlcoholField].Hint.toString());
 }
 
 void TForm1::Label13MouseMove()
 {
-    setHint(u"Zeitraum bis zum Höchstpegel inklusive Verzögerung durch die Mahlzeit."_s);
+    setHint(ResultFields[HoursToMaximumField].Hint.toString());
 }
 
 void TForm1::Label14MouseMove()
 {
-    setHint(u"Zeit bis zum vollständigen Abbau des Alkohols."_s);
+    setHint(ResultFields[SoberField].Hint.toString());
 }
