@@ -1,5 +1,6 @@
 #include "main_window/accessible_names.h"
 
+#include "main_window/command_buttons.h"
 #include "main_window/drink_table.h"
 #include "main_window/result_fields.h"
 #include "main_window/tform1.h"
@@ -89,10 +90,8 @@ void nameForScreenReaders(TForm1 &form)
     for (const ResultField &field : ResultFields)
         name(form.*field.Memo, withoutColon((form.*field.Caption)->text()), field.Hint.toString());
 
-    name(form.HemisphereButton4, u"Kopieren"_s);
-    name(form.HemisphereButton3, u"Zurücksetzen"_s);
-    name(form.HemisphereButton2, u"Formeln"_s);
-    name(form.HemisphereButton1, u"Info"_s);
+    for (const CommandButton &command : CommandButtons)
+        name(form.*command.Button, command.AccessibleName.toString());
 
     name(form.PaintBox1, u"Promille-Verlauf über 48 Stunden"_s);
 }

@@ -1,12 +1,11 @@
 #include "main_window/keyboard_commands.h"
 
+#include "main_window/command_buttons.h"
 #include "main_window/tform1.h"
 #include "toolkit/controls/input_hooks.h"
 
 #include <QKeyEvent>
 #include <QShortcut>
-
-#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -35,28 +34,17 @@ protected:
 
 void wireCommandKeys(TForm1 &form)
 {
-    struct CommandKey
-    {
-        THemisphereButton *button;
-        QLabel *caption;
-        Qt::Key key;
-    };
-    const std::array<CommandKey, 4> keys{{
-        {form.HemisphereButton4, form.Label14, Qt::Key_K},
-        {form.HemisphereButton3, form.Label23, Qt::Key_Z},
-        {form.HemisphereButton2, form.Label24, Qt::Key_F},
-        {form.HemisphereButton1, form.Label25, Qt::Key_I},
-    }};
-    for (const CommandKey &command : keys) {
-        const QKeySequence sequence(Qt::ALT | command.key);
-        auto *shortcut = new QShortcut(sequence, command.button);
+    for (const CommandButton &command : CommandButtons) {
+        THemisphereButton *button = form.*command.Button;
+        QLabel *caption = form.*command.Caption;
+        const QKeySequence sequence(Qt::ALT | command.Key);
+        auto *shortcut = new QShortcut(sequence, button);
         // A held key runs the command once, as a held mouse button does.
         shortcut->setAutoRepeat(false);
-        QLabel *caption = command.caption;
         QObject::connect(shortcut, &QShortcut::activated, caption,
                          [caption] { clickAsMouse(caption); });
-        command.button->setToolTip(command.button->toolTip() + u" ("_s +
-                                   sequence.toString(QKeySequence::PortableText) + u')');
+        button->setToolTip(command.ToolTip.toString() + u" ("_s +
+                           sequence.toString(QKeySequence::PortableText) + u')');
     }
 
     auto *filter = new AltTypingFilter(&form);

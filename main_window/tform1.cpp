@@ -4,6 +4,7 @@
 #include "info_windows/tform2.h"
 #include "info_windows/tform3.h"
 #include "main_window/accessible_names.h"
+#include "main_window/command_buttons.h"
 #include "main_window/decorations.h"
 #include "main_window/drink_table.h"
 #include "main_window/keyboard_commands.h"
@@ -171,21 +172,14 @@ void TForm1::wireEvents()
             onMouseMove(widget, command(QuickDrinkHandlers[i].MouseMove));
     }
 
-    connect(HemisphereButton4, &THemisphereButton::OnClick, this,
-            command(&TForm1::HemisphereButton3Click));
-    connect(HemisphereButton3, &THemisphereButton::OnClick, this, input(&TForm1::Button4Click));
-    connect(HemisphereButton2, &THemisphereButton::OnClick, this,
-            command(&TForm1::HemisphereButton2Click));
-    connect(HemisphereButton1, &THemisphereButton::OnClick, this,
-            command(&TForm1::HemisphereButton1Click));
-    onMouse(Label14, {command(&TForm1::Label14MouseDown), command(&TForm1::Label14MouseUp),
-                      command(&TForm1::HemisphereButton3Click)});
-    onMouse(Label23, {command(&TForm1::Label23MouseDown), command(&TForm1::Label23MouseUp),
-                      input(&TForm1::Button4Click)});
-    onMouse(Label24, {command(&TForm1::Label24MouseDown), command(&TForm1::Label24MouseUp),
-                      command(&TForm1::HemisphereButton2Click)});
-    onMouse(Label25, {command(&TForm1::Label25MouseDown), command(&TForm1::Label25MouseUp),
-                      command(&TForm1::HemisphereButton1Click)});
+    for (const CommandButton &button : CommandButtons) {
+        const std::function<void()> click = button.ChangesInputs
+                                                ? std::function<void()>(input(button.Click))
+                                                : std::function<void()>(command(button.Click));
+        connect(this->*button.Button, &THemisphereButton::OnClick, this, click);
+        onMouse(this->*button.Caption,
+                {command(button.CaptionDown), command(button.CaptionUp), click});
+    }
     for (QWidget *picture : std::initializer_list<QWidget *>{Panel1, Image1, Image2})
         onMouse(picture, {{}, {}, command(&TForm1::ShowInfo)});
 

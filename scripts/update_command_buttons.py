@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the main window's four round command buttons into main_window/Form1.ui afresh.
+"""Writes the main window's round command buttons into main_window/Form1.ui afresh.
 
-The elements, with their stored 16-bit images, come from the button gallery:
+The gallery renders each button element of the layout from its own properties (place, face,
+letter, font) and stores its images at 16 bits per pixel:
     cmake --build --preset test --target hemibtn_gallery
     python3 scripts/update_command_buttons.py build/test/Hemibtn/hemibtn_gallery
 Run it after a change to the button's rendering; the main window's test fails until then.
@@ -15,7 +16,7 @@ gallery = sys.argv[1] if len(sys.argv) > 1 else "build/test/Hemibtn/hemibtn_gall
 layout = os.path.join(os.path.dirname(__file__), "..", "main_window", "Form1.ui")
 
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-elements = subprocess.run([gallery, "--command-buttons"], env=env, check=True,
+elements = subprocess.run([gallery, "--render-layout", layout], env=env, check=True,
                           capture_output=True, text=True).stdout
 indented = "".join("  " + line if line.strip() else line
                    for line in elements.splitlines(keepends=True))

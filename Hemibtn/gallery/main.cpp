@@ -1,15 +1,17 @@
 // A window showing the hemisphere button in the settings that shape it, for looking at the
 // rendering by eye: hemibtn_gallery [--screenshot file.png [--zoom n] [--from-screen]]
-// With --command-buttons it prints instead the layout elements of the main window's four
-// command buttons, rendered and stored as the main window's layout keeps them (16-bit images).
+// With --render-layout file.ui it prints instead the button elements of that layout, each
+// rendered afresh from its own properties and stored as the program's layouts keep them.
 #include "Hemibtn/hemisphere_button.h"
 #include "Hemibtn/hemisphere_layout.h"
 #include "toolkit/graphics/tcanvas.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
@@ -59,35 +61,27 @@ struct Sample
     int size = Size;
 };
 
-int printCommandButtons()
+// Every button element of the layout file, rendered afresh from its own properties and stored
+// as the program's layouts keep them (16-bit images). Returns the exit status.
+int renderLayoutButtons(const QString &layoutPath)
 {
-    struct Command
-    {
-        const char *name;
-        int top;
-        QString caption;
-        QString hint;
-    };
-    const Command commands[] = {
-        {"HemisphereButton4", 242, u"K"_s,
-         u"Kopiert die Ergebnisse als Text in die Zwischenablage"_s},
-        {"HemisphereButton3", 268, u"Z"_s, u"Alle Werte auf Null setzen"_s},
-        {"HemisphereButton2", 294, u"F"_s, u"Berechnungsformeln"_s},
-        {"HemisphereButton1", 320, u"I"_s, u"Programminfo"_s},
-    };
-    TFont font;
-    font.SetName(u"MS Sans Serif"_s);
-    font.SetHeight(-11);
-    font.SetStyle(fsBold);
-    font.SetColor(clWindowText);
-    for (const Command &command : commands) {
+    QFile file(layoutPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "hemibtn_gallery: cannot read %s\n", qPrintable(layoutPath));
+        return 1;
+    }
+    const QString layout = QString::fromUtf8(file.readAll());
+    static const QRegularExpression element(
+        u"<widget class=\"THemisphereButton\" name=\"[^\"]*\">.*?\n\\s*</widget>"_s,
+        QRegularExpression::DotMatchesEverythingOption);
+    for (const QRegularExpressionMatch &match : element.globalMatch(layout)) {
         THemisphereButton button;
-        button.setObjectName(QString::fromLatin1(command.name));
-        button.setToolTip(command.hint);
-        button.SetFaceColor(clTeal);
-        button.SetFont(font);
-        button.SetCaption(command.caption);
-        button.SetBounds(528, command.top, 25, 25);
+        QString error;
+        if (!readButtonXml(match.captured(), button, &error)) {
+            std::fprintf(stderr, "hemibtn_gallery: %s\n", qPrintable(error));
+            return 1;
+        }
+        button.BuildImages();
         std::fputs(writeButtonXml(button, pf16bit).toUtf8().constData(), stdout);
         std::fputs("\n", stdout);
     }
@@ -100,8 +94,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     registerPixelFonts();
-    if (app.arguments().contains(u"--command-buttons"_s))
-        return printCommandButtons();
+    if (const qsizetype at = app.arguments().indexOf(u"--render-layout"_s);
+        at >= 0 && at + 1 < app.arguments().size())
+        return renderLayoutButtons(app.arguments().at(at + 1));
 
     TBitmap strip;
     drawGlyphStrip(strip);
