@@ -95,6 +95,17 @@ bool isOutsideEnumeration(const QMetaProperty &property, const QVariant &value)
            !property.enumerator().valueToKey(value.toInt());
 }
 
+// QRect computes its last column as start + extent - 1, left to right, and gives the extent
+// back as last - start + 1: the exclusive edge, the last column and extent - 1 must all be
+// ints, or QRect's own arithmetic overflows. A geometry beyond them is a damaged one.
+bool fitsQRect(qint64 start, qint64 extent)
+{
+    constexpr qint64 lowest = std::numeric_limits<int>::min();
+    constexpr qint64 highest = std::numeric_limits<int>::max();
+    const qint64 end = start + extent;
+    return end <= highest && end - 1 >= lowest && extent - 1 >= lowest;
+}
+
 bool readRect(QXmlStreamReader &xml, QRect &rect)
 {
     int values[4] = {0, 0, 0, 0};
@@ -107,12 +118,7 @@ bool readRect(QXmlStreamReader &xml, QRect &rect)
             return false;
         values[index] = v;
     }
-    // A rectangle keeps its last column and row as ints: edges beyond them are no geometry.
-    const auto fits = [](qint64 start, qint64 extent) {
-        const qint64 last = start + extent - 1;
-        return last >= std::numeric_limits<int>::min() && last <= std::numeric_limits<int>::max();
-    };
-    if (!fits(values[0], values[2]) || !fits(values[1], values[3]))
+    if (!fitsQRect(values[0], values[2]) || !fitsQRect(values[1], values[3]))
         return false;
     rect = QRect(values[0], values[1], values[2], values[3]);
     return true;

@@ -994,6 +994,20 @@ void TestHemisphereButton::readerRefusesWhatIsNoButtonElement_data()
     QTest::newRow("right edge beyond the int range")
         << head + u"<property name=\"geometry\"><rect><x>5</x><width>2147483647</width></rect>"
                   u"</property></widget>"_s;
+    // The last column fits, the exclusive edge one past it does not.
+    QTest::newRow("right edge one past the int range")
+        << head + u"<property name=\"geometry\"><rect><x>1</x><y>6</y><width>2147483647</width>"
+                  u"<height>25</height></rect></property></widget>"_s;
+    QTest::newRow("bottom edge one past the int range")
+        << head + u"<property name=\"geometry\"><rect><y>1</y><height>2147483647</height>"
+                  u"</rect></property></widget>"_s;
+    // The edges fit, but right - left + 1 does not give the width back.
+    QTest::newRow("width of the int minimum")
+        << head + u"<property name=\"geometry\"><rect><x>1</x><width>-2147483648</width>"
+                  u"</rect></property></widget>"_s;
+    QTest::newRow("height of the int minimum")
+        << head + u"<property name=\"geometry\"><rect><y>1</y><height>-2147483648</height>"
+                  u"</rect></property></widget>"_s;
     QTest::newRow("top edge before the int range")
         << head + u"<property name=\"geometry\"><rect><y>-2147483648</y><height>-1</height>"
                   u"</rect></property></widget>"_s;
