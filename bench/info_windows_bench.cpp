@@ -4,6 +4,7 @@
 #include "main_window/tform1.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
+#include "ui_Form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -134,7 +135,7 @@ void startUntilPainted(benchmark::State &state)
             QTimer::singleShot(0, info.get(), &QDialog::close);
         });
         if (!untilInfo)
-            new PaintWatch(form->PaintBox1, notePainted);
+            new PaintWatch(form->controls().PaintBox1, notePainted);
         form->show();
         form->activateWindow();
         waitFor(painted);

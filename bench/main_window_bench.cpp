@@ -2,6 +2,7 @@
 #include "toolkit/controls/classic_style.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
+#include "ui_Form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,9 +31,9 @@ void recomputeThroughTheWindow(benchmark::State &state)
     const QString amounts[] = {u"1"_s, u"2"_s};
     int next = 0;
     for (auto _ : state) {
-        form->Edit2->setText(amounts[next]);
+        form->controls().Edit2->setText(amounts[next]);
         next ^= 1;
-        benchmark::DoNotOptimize(form->Memo2->toPlainText());
+        benchmark::DoNotOptimize(form->controls().Memo2->toPlainText());
     }
     QCoreApplication::processEvents();
 }
@@ -44,7 +45,7 @@ void creationUntilFirstPaint(benchmark::State &state)
     for (auto _ : state) {
         auto form = makeForm();
         bool painted = false;
-        QObject::connect(form->PaintBox1, &TPaintBox::paint, form.get(),
+        QObject::connect(form->controls().PaintBox1, &TPaintBox::paint, form.get(),
                          [&painted] { painted = true; });
         form->show();
         QElapsedTimer guard;

@@ -50,7 +50,7 @@ QAccessibleInterface *windowAndChartFactory(const QString &className, QObject *o
 
 } // namespace
 
-void nameForScreenReaders(TForm1 &form)
+void nameForScreenReaders(const Ui::Form1 &form)
 {
     static const bool roles = [] {
         QAccessible::installFactory(windowAndChartFactory);
@@ -107,7 +107,7 @@ QString chartDescription(const CalcResult &result, const NumberFormat &settings)
     return u"Das Diagramm kann diesen Verlauf nicht zeigen: "_s + values;
 }
 
-void describeResult(TForm1 &form, const CalcResult &result, const NumberFormat &settings)
+void describeResult(const Ui::Form1 &form, const CalcResult &result, const NumberFormat &settings)
 {
     form.PaintBox1->setAccessibleDescription(chartDescription(result, settings));
     form.Memo1->setAccessibleName(withoutColon(form.Label15->text()));

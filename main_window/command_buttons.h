@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_window/tform1.h"
+#include "ui_Form1.h"
 
 #include <QStringView>
 

@@ -32,11 +32,11 @@ protected:
 
 } // namespace
 
-void wireCommandKeys(TForm1 &form)
+void wireCommandKeys(QWidget &window, const Ui::Form1 &controls)
 {
     for (const CommandButton &command : CommandButtons) {
-        THemisphereButton *button = form.*command.Button;
-        QLabel *caption = form.*command.Caption;
+        THemisphereButton *button = controls.*command.Button;
+        QLabel *caption = controls.*command.Caption;
         const QKeySequence sequence(Qt::ALT | command.Key);
         auto *shortcut = new QShortcut(sequence, button);
         // A held key runs the command once, as a held mouse button does.
@@ -47,7 +47,7 @@ void wireCommandKeys(TForm1 &form)
                            sequence.toString(QKeySequence::PortableText) + u')');
     }
 
-    auto *filter = new AltTypingFilter(&form);
-    for (QWidget *widget : form.findChildren<QWidget *>())
+    auto *filter = new AltTypingFilter(&window);
+    for (QWidget *widget : window.findChildren<QWidget *>())
         widget->installEventFilter(filter);
 }

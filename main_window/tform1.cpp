@@ -23,6 +23,7 @@
 #include "toolkit/text/float_to_str.h"
 #include "toolkit/text/str_to_float.h"
 #include "toolkit/text/user_number_format.h"
+#include "ui_Form1.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -88,18 +89,26 @@ TForm1::TForm1(QWidget *parent) : TForm1(userNumberFormat(), ErrorReporter(), pa
 {}
 
 TForm1::TForm1(const NumberFormat &numberFormat, ErrorReporter reporter, QWidget *parent)
-    : QWidget(parent), m_numberFormat(numberFormat), m_reporter(std::move(reporter))
+    : QWidget(parent), m_ui(std::make_unique<Ui::Form1>()), m_numberFormat(numberFormat),
+      m_reporter(std::move(reporter))
 {
     if (!m_reporter)
         m_reporter = [this](const QString &message) { showErrorBox(this, message); };
-    loadLayout(*this, this);
+    loadLayout(*m_ui, this);
     prepareLook();
     wireEvents();
-    wireCommandKeys(*this);
-    nameForScreenReaders(*this);
+    wireCommandKeys(*this, *m_ui);
+    nameForScreenReaders(*m_ui);
     // Sees the start of each of the user's gestures, whichever control it reaches.
     QCoreApplication::instance()->installEventFilter(this);
     run(Origin::Input, [this] { BerechnungClick(); });
+}
+
+TForm1::~TForm1() = default;
+
+const Ui::Form1 &TForm1::controls() const
+{
+    return *m_ui;
 }
 
 void TForm1::prepareLook()
@@ -119,8 +128,8 @@ void TForm1::prepareLook()
             label->objectName().startsWith(u"StaticText"_s))
             autoSize(label);
     }
-    Image1->setPixmap(glassPicture());
-    Image2->setPixmap(bottlesPicture());
+    m_ui->Image1->setPixmap(glassPicture());
+    m_ui->Image2->setPixmap(bottlesPicture());
 
     const QString separator = fromUtf8(m_numberFormat.DecimalSeparator);
     for (TSpinEdit *spin : findChildren<TSpinEdit *>())
@@ -131,31 +140,31 @@ void TForm1::prepareLook()
     // The page tabs take the focus between Memo5 and the page's fields. The page control itself
     // must not pass the focus on to its tabs, or Tab would come back to them from the end of the
     // page, where the page control stands in the focus chain.
-    PageControl1->setFocusProxy(nullptr);
-    PageControl1->setFocusPolicy(Qt::NoFocus);
-    PageControl1->tabBar()->setFocusPolicy(Qt::TabFocus);
-    QWidget::setTabOrder(Memo5, PageControl1->tabBar());
-    QWidget::setTabOrder(PageControl1->tabBar(), Edit2);
-    Memo2->setFocus();
+    m_ui->PageControl1->setFocusProxy(nullptr);
+    m_ui->PageControl1->setFocusPolicy(Qt::NoFocus);
+    m_ui->PageControl1->tabBar()->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(m_ui->Memo5, m_ui->PageControl1->tabBar());
+    QWidget::setTabOrder(m_ui->PageControl1->tabBar(), m_ui->Edit2);
+    m_ui->Memo2->setFocus();
 }
 
 void TForm1::wireEvents()
 {
     const auto recompute = [this] { run(Origin::Input, [this] { BerechnungClick(); }); };
-    connect(PaintBox1, &TPaintBox::paint, this,
+    connect(m_ui->PaintBox1, &TPaintBox::paint, this,
             [this] { run(Origin::Paint, [this] { BerechnungClick(); }); });
-    connect(PageControl1, &QTabWidget::currentChanged, this, recompute);
+    connect(m_ui->PageControl1, &QTabWidget::currentChanged, this, recompute);
     for (const QuickDrink &drink : QuickDrinks)
-        connect(this->*drink.Litres, &QLineEdit::textChanged, this, recompute);
+        connect((*m_ui).*drink.Litres, &QLineEdit::textChanged, this, recompute);
     for (const FineDrink &drink : FineDrinks) {
-        connect(this->*drink.Strength, &TSpinEdit::changed, this, recompute);
-        connect(this->*drink.Amount, &TSpinEdit::changed, this, recompute);
+        connect((*m_ui).*drink.Strength, &TSpinEdit::changed, this, recompute);
+        connect((*m_ui).*drink.Amount, &TSpinEdit::changed, this, recompute);
     }
-    for (TSpinEdit *spin : {SpinEdit1, SpinEdit2})
+    for (TSpinEdit *spin : {m_ui->SpinEdit1, m_ui->SpinEdit2})
         connect(spin, &TSpinEdit::changed, this, recompute);
-    connect(ComboBox2, &QComboBox::activated, this, recompute);
-    connect(TrackBar1, &TTrackBar::changed, this, recompute);
-    connect(RadioGroup1, &TRadioGroup::clicked, this, recompute);
+    connect(m_ui->ComboBox2, &QComboBox::activated, this, recompute);
+    connect(m_ui->TrackBar1, &TTrackBar::changed, this, recompute);
+    connect(m_ui->RadioGroup1, &TRadioGroup::clicked, this, recompute);
 
     const auto input = [this](void (TForm1::*handler)()) {
         return [this, handler] { run(Origin::Input, [this, handler] { (this->*handler)(); }); };
@@ -165,10 +174,10 @@ void TForm1::wireEvents()
     };
     for (std::size_t i = 0; i < QuickDrinks.size(); ++i) {
         const QuickDrink &drink = QuickDrinks[i];
-        connect(this->*drink.Counter, &QLineEdit::textChanged, this,
+        connect((*m_ui).*drink.Counter, &QLineEdit::textChanged, this,
                 input(QuickDrinkHandlers[i].CounterChange));
         for (QWidget *widget : std::initializer_list<QWidget *>{
-                 this->*drink.Litres, this->*drink.Label, this->*drink.Stepper})
+                 (*m_ui).*drink.Litres, (*m_ui).*drink.Label, (*m_ui).*drink.Stepper})
             onMouseMove(widget, command(QuickDrinkHandlers[i].MouseMove));
     }
 
@@ -176,11 +185,12 @@ void TForm1::wireEvents()
         const std::function<void()> click = button.ChangesInputs
                                                 ? std::function<void()>(input(button.Click))
                                                 : std::function<void()>(command(button.Click));
-        connect(this->*button.Button, &THemisphereButton::OnClick, this, click);
-        onMouse(this->*button.Caption,
+        connect((*m_ui).*button.Button, &THemisphereButton::OnClick, this, click);
+        onMouse((*m_ui).*button.Caption,
                 {command(button.CaptionDown), command(button.CaptionUp), click});
     }
-    for (QWidget *picture : std::initializer_list<QWidget *>{Panel1, Image1, Image2})
+    for (QWidget *picture :
+         std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Image1, m_ui->Image2})
         onMouse(picture, {{}, {}, command(&TForm1::ShowInfo)});
 
     onOwnMouseMove(this, command(&TForm1::FormMouseMove));
@@ -189,7 +199,7 @@ void TForm1::wireEvents()
         &TForm1::Label3MouseMove, &TForm1::Label13MouseMove, &TForm1::Label4MouseMove,
         &TForm1::Label14MouseMove};
     for (std::size_t i = 0; i < ResultFields.size(); ++i)
-        onMouseMove(this->*ResultFields[i].Memo, command(resultHints[i]));
+        onMouseMove((*m_ui).*ResultFields[i].Memo, command(resultHints[i]));
 }
 
 void TForm1::run(Origin origin, const std::function<void()> &body)
@@ -236,63 +246,65 @@ void TForm1::BerechnungClick()
     const FileVersion version = readFileVersion();
     const QString versionText =
         QString::number(version.major) + u'.' + QString::number(version.minor);
-    StatusBar1->SetPanelText(0, fromUtf8(std::string(MakerNotice)) + u", Version "_s + versionText);
+    m_ui->StatusBar1->SetPanelText(0, fromUtf8(std::string(MakerNotice)) + u", Version "_s +
+                                          versionText);
     setWindowTitle(u"Pegulon "_s + versionText);
 
     CalcInput input;
     for (std::size_t i = 0; i < QuickDrinks.size(); ++i) {
         input.QuickLitres[i] =
-            StrToFloat((this->*QuickDrinks[i].Litres)->text().toStdString(), m_numberFormat);
+            StrToFloat(((*m_ui).*QuickDrinks[i].Litres)->text().toStdString(), m_numberFormat);
     }
 
-    if (ComboBox2->currentIndex() < 0)
-        ComboBox2->setCurrentIndex(StartValues::StomachIndex);
-    readPersonalInputs(*this, input);
+    if (m_ui->ComboBox2->currentIndex() < 0)
+        m_ui->ComboBox2->setCurrentIndex(StartValues::StomachIndex);
+    readPersonalInputs(*m_ui, input);
 
-    if (PageControl1->currentWidget() == TabSheet1) {
+    if (m_ui->PageControl1->currentWidget() == m_ui->TabSheet1) {
         for (const FineDrink &drink : FineDrinks)
-            (this->*drink.Amount)->SetValue(0);
-    } else if (PageControl1->currentWidget() == TabSheet2) {
+            ((*m_ui).*drink.Amount)->SetValue(0);
+    } else if (m_ui->PageControl1->currentWidget() == m_ui->TabSheet2) {
         for (const QuickDrink &drink : QuickDrinks)
-            (this->*drink.Counter)->setText(u"0"_s);
+            ((*m_ui).*drink.Counter)->setText(u"0"_s);
         // A litres field typed by hand while its counter read "0" has no counter change to
         // carry the zero into it.
         for (const QuickDrink &drink : QuickDrinks)
-            (this->*drink.Litres)->setText(u"0"_s);
+            ((*m_ui).*drink.Litres)->setText(u"0"_s);
         // The fields now read "0": compute as they read, not with what they held above.
         input.QuickLitres.fill(0.0);
     }
 
-    readFineDrinks(*this, input);
+    readFineDrinks(*m_ui, input);
 
     const CalcResult result = Calculate(input);
     const ResultTexts texts = MakeResultTexts(result, m_numberFormat);
 
-    for (TMemo *memo : {Memo1, Memo2, Memo3, Memo4, Memo5})
+    for (TMemo *memo : {m_ui->Memo1, m_ui->Memo2, m_ui->Memo3, m_ui->Memo4, m_ui->Memo5})
         memo->clear();
-    Memo2->setPlainText(fromUtf8(texts.MaxText));
-    Memo4->setPlainText(fromUtf8(texts.AlcoholText));
-    Memo1->setPlainText(fromUtf8(texts.EffectText));
-    Memo3->setPlainText(fromUtf8(texts.HoursToMaxText));
-    Label15->setText(fromUtf8(texts.EffectCaption));
-    autoSize(Label15);
-    Memo5->setPlainText(fromUtf8(texts.SoberText));
+    m_ui->Memo2->setPlainText(fromUtf8(texts.MaxText));
+    m_ui->Memo4->setPlainText(fromUtf8(texts.AlcoholText));
+    m_ui->Memo1->setPlainText(fromUtf8(texts.EffectText));
+    m_ui->Memo3->setPlainText(fromUtf8(texts.HoursToMaxText));
+    m_ui->Label15->setText(fromUtf8(texts.EffectCaption));
+    autoSize(m_ui->Label15);
+    m_ui->Memo5->setPlainText(fromUtf8(texts.SoberText));
 
     // Cleared first, so that a result the chart cannot show leaves the area empty rather than
     // showing the curve of earlier inputs.
-    PaintBox1->ClearToBackground();
-    DrawChart(PaintBox1->Canvas(), result, input.DrinkingHours, m_numberFormat);
-    PaintBox1->Invalidate();
-    describeResult(*this, result, m_numberFormat);
+    m_ui->PaintBox1->ClearToBackground();
+    DrawChart(m_ui->PaintBox1->Canvas(), result, input.DrinkingHours, m_numberFormat);
+    m_ui->PaintBox1->Invalidate();
+    describeResult(*m_ui, result, m_numberFormat);
 }
 
 void TForm1::counterChanged(std::size_t drink)
 {
     bool whole = false;
-    const int count = (this->*QuickDrinks[drink].Counter)->text().toInt(&whole);
+    const int count = ((*m_ui).*QuickDrinks[drink].Counter)->text().toInt(&whole);
     if (!whole)
         return;
-    (this->*QuickDrinks[drink].Litres)->setText(fromUtf8(FloatToStr(count / 10.0, m_numberFormat)));
+    ((*m_ui).*QuickDrinks[drink].Litres)
+        ->setText(fromUtf8(FloatToStr(count / 10.0, m_numberFormat)));
 }
 
 void TForm1::Edit1Change()
@@ -328,43 +340,43 @@ void TForm1::Edit11Change()
 void TForm1::Button4Click()
 {
     for (const QuickDrink &drink : QuickDrinks) {
-        (this->*drink.Counter)->setText(u"0"_s);
+        ((*m_ui).*drink.Counter)->setText(u"0"_s);
         // Typed by hand while the counter read "0": the counter's change cannot reach it.
-        (this->*drink.Litres)->setText(u"0"_s);
+        ((*m_ui).*drink.Litres)->setText(u"0"_s);
     }
-    SpinEdit1->SetValue(StartValues::DrinkingHours);
+    m_ui->SpinEdit1->SetValue(StartValues::DrinkingHours);
     const int failuresBefore = m_failureCount;
-    RadioGroup1->SetItemIndex(StartValues::SexIndex);
+    m_ui->RadioGroup1->SetItemIndex(StartValues::SexIndex);
     // The sex group's click runs its recompute inside the write, and a failure there ends the
     // reset: the remaining inputs keep their values until the reset is run again.
     if (m_failureCount != failuresBefore)
         return;
-    SpinEdit2->SetValue(StartValues::WeightKg);
+    m_ui->SpinEdit2->SetValue(StartValues::WeightKg);
     // The slider and the list raise nothing when set by program: recompute for them here.
-    const bool sliderOrListChanges = TrackBar1->Position() != StartValues::ConstitutionStep ||
-                                     ComboBox2->currentIndex() != StartValues::StomachIndex;
-    TrackBar1->SetPosition(StartValues::ConstitutionStep);
-    ComboBox2->setCurrentIndex(StartValues::StomachIndex);
+    const bool sliderOrListChanges = m_ui->TrackBar1->Position() != StartValues::ConstitutionStep ||
+                                     m_ui->ComboBox2->currentIndex() != StartValues::StomachIndex;
+    m_ui->TrackBar1->SetPosition(StartValues::ConstitutionStep);
+    m_ui->ComboBox2->setCurrentIndex(StartValues::StomachIndex);
     if (sliderOrListChanges)
         run(Origin::Input, [this] { BerechnungClick(); });
     for (std::size_t i = 0; i < FineDrinks.size(); ++i)
-        (this->*FineDrinks[i].Strength)->SetValue(StartValues::FineStrength[i]);
+        ((*m_ui).*FineDrinks[i].Strength)->SetValue(StartValues::FineStrength[i]);
     for (const FineDrink &drink : FineDrinks)
-        (this->*drink.Amount)->SetValue(StartValues::FineMillilitres);
+        ((*m_ui).*drink.Amount)->SetValue(StartValues::FineMillilitres);
 }
 
 void TForm1::HemisphereButton3Click()
 {
     ReportInput report;
-    readPersonalInputs(*this, report);
+    readPersonalInputs(*m_ui, report);
     for (const QuickDrink &drink : QuickDrinks)
-        report.QuickLitreTexts[drink.PagePosition] = (this->*drink.Litres)->text().toStdString();
-    readFineDrinks(*this, report);
-    report.AlcoholText = firstDisplayLine(Memo4);
-    report.MaxText = firstDisplayLine(Memo2);
-    report.HoursToMaxText = firstDisplayLine(Memo3);
-    report.SoberText = firstDisplayLine(Memo5);
-    for (const QString &line : Memo1->DisplayLines())
+        report.QuickLitreTexts[drink.PagePosition] = ((*m_ui).*drink.Litres)->text().toStdString();
+    readFineDrinks(*m_ui, report);
+    report.AlcoholText = firstDisplayLine(m_ui->Memo4);
+    report.MaxText = firstDisplayLine(m_ui->Memo2);
+    report.HoursToMaxText = firstDisplayLine(m_ui->Memo3);
+    report.SoberText = firstDisplayLine(m_ui->Memo5);
+    for (const QString &line : m_ui->Memo1->DisplayLines())
         report.EffectLines.push_back(line.toStdString());
 
     const QString text = fromUtf8(BuildReportText(report));
@@ -432,47 +444,47 @@ void TForm1::HemisphereButton2Click()
 
 void TForm1::Label14MouseDown()
 {
-    HemisphereButton4->SetDown(true);
+    m_ui->HemisphereButton4->SetDown(true);
 }
 
 void TForm1::Label14MouseUp()
 {
-    HemisphereButton4->SetDown(false);
+    m_ui->HemisphereButton4->SetDown(false);
 }
 
 void TForm1::Label23MouseDown()
 {
-    HemisphereButton3->SetDown(true);
+    m_ui->HemisphereButton3->SetDown(true);
 }
 
 void TForm1::Label23MouseUp()
 {
-    HemisphereButton3->SetDown(false);
+    m_ui->HemisphereButton3->SetDown(false);
 }
 
 void TForm1::Label24MouseDown()
 {
-    HemisphereButton2->SetDown(true);
+    m_ui->HemisphereButton2->SetDown(true);
 }
 
 void TForm1::Label24MouseUp()
 {
-    HemisphereButton2->SetDown(false);
+    m_ui->HemisphereButton2->SetDown(false);
 }
 
 void TForm1::Label25MouseDown()
 {
-    HemisphereButton1->SetDown(true);
+    m_ui->HemisphereButton1->SetDown(true);
 }
 
 void TForm1::Label25MouseUp()
 {
-    HemisphereButton1->SetDown(false);
+    m_ui->HemisphereButton1->SetDown(false);
 }
 
 void TForm1::setHint(const QString &text)
 {
-    StatusBar1->SetPanelText(1, text);
+    m_ui->StatusBar1->SetPanelText(1, text);
 }
 
 void TForm1::showDrinkHint(std::size_t drink)

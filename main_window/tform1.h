@@ -2,20 +2,23 @@
 
 #include "toolkit/controls/event_dispatch.h"
 #include "toolkit/text/number_format.h"
-#include "ui_Form1.h"
 
 #include <QWidget>
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 class TForm2;
 class TForm3;
+namespace Ui {
+class Form1;
+}
 
 // The main window. Its controls carry their layout names (from Form1.ui); every input change,
 // the page change and a repaint of the chart run BerechnungClick, which reads everything anew.
-class TForm1 : public QWidget, public Ui::Form1
+class TForm1 : public QWidget
 {
     Q_OBJECT
 
@@ -24,7 +27,12 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     // Tests pass fixed number settings and a reporter that records the messages.
     TForm1(const NumberFormat &numberFormat, ErrorReporter reporter, QWidget *parent = nullptr);
+    ~TForm1() override;
     Q_DISABLE_COPY_MOVE(TForm1)
+
+    // The controls by their layout names, for tests and the windows' own helpers; the layout's
+    // generated header (ui_Form1.h) declares them.
+    const Ui::Form1 &controls() const;
 
     // The info window, created after this one, and the formula window, asked for when it is
     // first shown; both are kept for the whole run. Until they are given, the commands that
@@ -92,6 +100,7 @@ private:
     void showDrinkHint(std::size_t drink);
     void setHint(const QString &text);
 
+    const std::unique_ptr<Ui::Form1> m_ui;
     TForm2 *m_infoWindow = nullptr;
     std::function<TForm3 *()> m_formulaWindow;
     // The first activation shows the info window; returns from a modal window do not.

@@ -5,6 +5,7 @@
 #include "toolkit/controls/classic_style.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
+#include "ui_Form1.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -97,11 +98,12 @@ struct Window
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         // No text cursor in the pictures.
-        form->Memo2->clearFocus();
+        form->controls().Memo2->clearFocus();
         QCoreApplication::processEvents();
     }
 
-    TForm1 *operator->() const { return form.get(); }
+    // The controls by their layout names; the window itself is form.
+    const Ui::Form1 *operator->() const { return &form->controls(); }
 
     QRect placeOf(const QWidget *widget) const { return placeIn(form.get(), widget); }
 
@@ -109,9 +111,9 @@ struct Window
 
     void showPageOf(const QWidget *widget) const
     {
-        for (int i = 0; i < form->PageControl1->count(); ++i) {
-            if (form->PageControl1->widget(i)->isAncestorOf(widget))
-                form->PageControl1->setCurrentIndex(i);
+        for (int i = 0; i < form->controls().PageControl1->count(); ++i) {
+            if (form->controls().PageControl1->widget(i)->isAncestorOf(widget))
+                form->controls().PageControl1->setCurrentIndex(i);
         }
         QCoreApplication::processEvents();
     }
@@ -257,7 +259,7 @@ void LookTest::controlsKeepTheirPlaces()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     Window w;
-    auto *widget = w->findChild<QWidget *>(name);
+    auto *widget = w.form->findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), place);
 }
@@ -302,7 +304,7 @@ void LookTest::framesFillTheirPlaces()
     QFETCH(bool, leftFree);
     QFETCH(bool, rightFree);
     Window w;
-    auto *widget = w->findChild<QWidget *>(name);
+    auto *widget = w.form->findChild<QWidget *>(name);
     QVERIFY(widget);
     w.showPageOf(widget);
     checkFrame(w.form.get(), widget, topLine, leftFree, rightFree);
@@ -440,10 +442,10 @@ void LookTest::boldTextsHaveTwoPixelStrokes()
     QFETCH(QString, name);
     QFETCH(bool, bold);
     Window w;
-    auto *widget = w->findChild<QWidget *>(name);
+    auto *widget = w.form->findChild<QWidget *>(name);
     QVERIFY(widget);
     const QImage image = w.shot();
-    const QRgb bg = w->palette().color(QPalette::Window).rgb();
+    const QRgb bg = w.form->palette().color(QPalette::Window).rgb();
     checkStrokes(image, w.placeOf(widget), bg, bold);
 }
 
@@ -471,14 +473,14 @@ void LookTest::longestHintShowsWhole()
 {
     SKIP_ON_A_SCALED_SCREEN();
     Window w;
-    w->Label13MouseMove();
+    w.form->Label13MouseMove();
     const QString hint =
         u"Zeitraum bis zum Höchstpegel inklusive Verzögerung durch die Mahlzeit."_s;
     QCOMPARE(w->StatusBar1->PanelText(1), hint);
     QCoreApplication::processEvents();
     const QLabel *panel = w->StatusBar1->panel(1);
     const QImage image = w.shot();
-    const QRgb bg = w->palette().color(QPalette::Window).rgb();
+    const QRgb bg = w.form->palette().color(QPalette::Window).rgb();
     // The label draws its text from the left of its contents, without eliding it.
     const QFontMetrics metrics(panel->font());
     const QRect panelPlace = w.placeOf(panel);
@@ -506,7 +508,7 @@ void LookTest::chartFrameShowsBelowTheChart()
 {
     SKIP_ON_A_SCALED_SCREEN();
     Window w;
-    const QRgb bg = w->palette().color(QPalette::Window).rgb();
+    const QRgb bg = w.form->palette().color(QPalette::Window).rgb();
     const QRgb edge = w->Bevel2->palette().color(QPalette::Light).rgb();
     for (const QString &litres : {u"1"_s, u"50"_s}) { // drawn; too high to draw: cleared
         w->Edit2->setText(litres);
@@ -545,7 +547,7 @@ void LookTest::doubledScreenDoublesEveryPixel()
 {
     QFETCH(QString, name);
     Window w;
-    auto *widget = w->findChild<QWidget *>(name);
+    auto *widget = w.form->findChild<QWidget *>(name);
     QVERIFY(widget);
     QRect area = w.placeOf(widget);
     if (widget == w->StatusBar1) // the texts inside the panels' frames

@@ -8,6 +8,7 @@
 #include "main_window/tform1.h"
 #include "tests/when_modal.h"
 #include "toolkit/text/number_format.h"
+#include "ui_Form1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,8 +92,8 @@ struct CommandWatch
             break;
         case Reset:
             // The reset sets the drinking period back to 1 hour.
-            p.form->SpinEdit1->SetValue(5);
-            QObject::connect(p.form->SpinEdit1, &TSpinEdit::changed, context,
+            p.form->controls().SpinEdit1->SetValue(5);
+            QObject::connect(p.form->controls().SpinEdit1, &TSpinEdit::changed, context,
                              [this, button] { note(button); });
             break;
         case Formulas:

@@ -7,6 +7,7 @@
 #include "main_window/tform1.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
+#include "ui_Form1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -232,7 +233,7 @@ void CommandButtonsTest::onlyTheButtonsAndTheWeightFieldShowToolTips()
     QCOMPARE(withTips,
              QStringList({u"HemisphereButton1"_s, u"HemisphereButton2"_s, u"HemisphereButton3"_s,
                           u"HemisphereButton4"_s, u"SpinEdit2"_s}));
-    QCOMPARE(p.form->SpinEdit2->toolTip(), u"Ihr Körpergewicht"_s);
+    QCOMPARE(p.form->controls().SpinEdit2->toolTip(), u"Ihr Körpergewicht"_s);
 }
 
 void CommandButtonsTest::captionLabelsActForTheirButtons_data()
@@ -326,10 +327,10 @@ void CommandButtonsTest::infoWindowGreetsEveryStartOnce()
         QCOMPARE(modal, p.info.get());
         // The main window takes no input meanwhile: a click on the beer stepper's up arrow
         // goes nowhere.
-        const QPoint arrow = p.form->UpDown1->mapTo(p.form.get(), QPoint(7, 5));
+        const QPoint arrow = p.form->controls().UpDown1->mapTo(p.form.get(), QPoint(7, 5));
         QTest::mouseClick(p.form->windowHandle(), Qt::LeftButton, {}, arrow);
         QCoreApplication::processEvents();
-        blocked = p.form->Edit2->text() == u"0"_s;
+        blocked = p.form->controls().Edit2->text() == u"0"_s;
         QTest::mouseClick(p.info->Button1, Qt::LeftButton);
     });
     struct Counter : QObject
@@ -354,16 +355,16 @@ void CommandButtonsTest::infoWindowGreetsEveryStartOnce()
 
     // Back from the formula window, the main window is activated again: no info window.
     whenModal(p.form.get(), [](QWidget *modal) { modal->close(); });
-    QTest::mouseClick(p.form->Label24, Qt::LeftButton);
+    QTest::mouseClick(p.form->controls().Label24, Qt::LeftButton);
     QTRY_COMPARE(QApplication::activeWindow(), p.form.get());
     QTest::qWait(50);
     QCOMPARE(infoShowings, 1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     // Now it is working: the same click reaches the stepper.
-    const QPoint arrow = p.form->UpDown1->mapTo(p.form.get(), QPoint(7, 5));
+    const QPoint arrow = p.form->controls().UpDown1->mapTo(p.form.get(), QPoint(7, 5));
     QTest::mouseClick(p.form->windowHandle(), Qt::LeftButton, {}, arrow);
-    QTRY_COMPARE(p.form->Edit2->text(), u"0,1"_s);
+    QTRY_COMPARE(p.form->controls().Edit2->text(), u"0,1"_s);
     p.info->removeEventFilter(&counter);
 }
 

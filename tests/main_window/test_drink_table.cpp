@@ -3,6 +3,7 @@
 #include "model/start_values.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
+#include "ui_Form1.h"
 
 #include <QApplication>
 #include <QTest>
@@ -57,10 +58,10 @@ void DrinkTableTest::quickDrinksAgreeWithTheLayout()
     const auto form = shownWindow(&runs);
     QVERIFY(form);
     const QuickDrink &d = QuickDrinks[std::size_t(drink)];
-    QLineEdit *litres = form.get()->*d.Litres;
-    QLineEdit *counter = form.get()->*d.Counter;
-    TUpDown *stepper = form.get()->*d.Stepper;
-    QLabel *label = form.get()->*d.Label;
+    QLineEdit *litres = form->controls().*d.Litres;
+    QLineEdit *counter = form->controls().*d.Counter;
+    TUpDown *stepper = form->controls().*d.Stepper;
+    QLabel *label = form->controls().*d.Label;
     for (QObject *control : std::initializer_list<QObject *>{litres, counter, stepper, label})
         QVERIFY(control);
     QCOMPARE(QString::fromLatin1(litres->metaObject()->className()), u"QLineEdit"_s);
@@ -73,7 +74,7 @@ void DrinkTableTest::quickDrinksAgreeWithTheLayout()
     // Its place from the left among the six litres fields.
     std::vector<int> lefts;
     for (const QuickDrink &other : QuickDrinks)
-        lefts.push_back((form.get()->*other.Litres)->x());
+        lefts.push_back((form->controls().*other.Litres)->x());
     std::sort(lefts.begin(), lefts.end());
     QCOMPARE(lefts[d.PagePosition], litres->x());
 
@@ -85,9 +86,9 @@ void DrinkTableTest::quickDrinksAgreeWithTheLayout()
     QCOMPARE(runs, 1);
     // And each of the three shows the drink's hint.
     for (QWidget *w : std::initializer_list<QWidget *>{litres, label, stepper}) {
-        form->StatusBar1->SetPanelText(1, QString());
+        form->controls().StatusBar1->SetPanelText(1, QString());
         QTest::mouseMove(w, QPoint(2, 2));
-        QCOMPARE(form->StatusBar1->PanelText(1), d.Hint.toString());
+        QCOMPARE(form->controls().StatusBar1->PanelText(1), d.Hint.toString());
     }
 }
 
@@ -97,11 +98,11 @@ void DrinkTableTest::fineDrinksAgreeWithTheLayout()
     const auto form = shownWindow(&runs);
     QVERIFY(form);
     // On the quick page a recompute zeroes the amounts again.
-    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    form->controls().PageControl1->setCurrentWidget(form->controls().TabSheet2);
     int previousLeft = -1;
     for (std::size_t i = 0; i < FineDrinks.size(); ++i) {
-        TSpinEdit *strength = form.get()->*FineDrinks[i].Strength;
-        TSpinEdit *amount = form.get()->*FineDrinks[i].Amount;
+        TSpinEdit *strength = form->controls().*FineDrinks[i].Strength;
+        TSpinEdit *amount = form->controls().*FineDrinks[i].Amount;
         QVERIFY(strength && amount);
         // Drinks 1 to 6 from left to right, the amount below its strength.
         QVERIFY(strength->x() > previousLeft);
@@ -125,18 +126,18 @@ void DrinkTableTest::freshWindowHoldsTheStartValues()
     const auto form = shownWindow(&runs);
     QVERIFY(form);
     for (const QuickDrink &drink : QuickDrinks) {
-        QCOMPARE((form.get()->*drink.Litres)->text(), u"0"_s);
-        QCOMPARE((form.get()->*drink.Counter)->text(), u"0"_s);
+        QCOMPARE((form->controls().*drink.Litres)->text(), u"0"_s);
+        QCOMPARE((form->controls().*drink.Counter)->text(), u"0"_s);
     }
     for (std::size_t i = 0; i < FineDrinks.size(); ++i) {
-        QCOMPARE((form.get()->*FineDrinks[i].Strength)->Value(), StartValues::FineStrength[i]);
-        QCOMPARE((form.get()->*FineDrinks[i].Amount)->Value(), StartValues::FineMillilitres);
+        QCOMPARE((form->controls().*FineDrinks[i].Strength)->Value(), StartValues::FineStrength[i]);
+        QCOMPARE((form->controls().*FineDrinks[i].Amount)->Value(), StartValues::FineMillilitres);
     }
-    QCOMPARE(form->SpinEdit1->Value(), StartValues::DrinkingHours);
-    QCOMPARE(form->SpinEdit2->Value(), StartValues::WeightKg);
-    QCOMPARE(form->RadioGroup1->ItemIndex(), StartValues::SexIndex);
-    QCOMPARE(form->TrackBar1->Position(), StartValues::ConstitutionStep);
-    QCOMPARE(form->ComboBox2->currentIndex(), StartValues::StomachIndex);
+    QCOMPARE(form->controls().SpinEdit1->Value(), StartValues::DrinkingHours);
+    QCOMPARE(form->controls().SpinEdit2->Value(), StartValues::WeightKg);
+    QCOMPARE(form->controls().RadioGroup1->ItemIndex(), StartValues::SexIndex);
+    QCOMPARE(form->controls().TrackBar1->Position(), StartValues::ConstitutionStep);
+    QCOMPARE(form->controls().ComboBox2->currentIndex(), StartValues::StomachIndex);
 }
 
 QTEST_MAIN(DrinkTableTest)

@@ -103,7 +103,7 @@ void KeyboardAndNamesTest::altKeysRunTheirCommandOnce()
     QFETCH(QString, focus);
 
     Program p;
-    p.form->PageControl1->setCurrentIndex(page);
+    p.form->controls().PageControl1->setCurrentIndex(page);
     auto *field = p.form->findChild<QWidget *>(focus);
     QVERIFY(field);
     field->setFocus();
@@ -122,7 +122,7 @@ void KeyboardAndNamesTest::altKeysRunTheirCommandOnce()
     QVERIFY(p.messages.isEmpty());
     // A shortcut, not typing: the field keeps its text (the reset writes the same values).
     QCOMPARE(shownText(field), before);
-    QCOMPARE(p.form->PageControl1->currentIndex(), page);
+    QCOMPARE(p.form->controls().PageControl1->currentIndex(), page);
 }
 
 void KeyboardAndNamesTest::altWithACharacterTypesNothing_data()
@@ -143,7 +143,7 @@ void KeyboardAndNamesTest::altWithACharacterTypesNothing()
     QFETCH(QString, typed);
 
     Program p;
-    p.form->PageControl1->setCurrentIndex(page);
+    p.form->controls().PageControl1->setCurrentIndex(page);
     auto *widget = p.form->findChild<QWidget *>(field);
     widget->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), widget);
@@ -175,7 +175,7 @@ void KeyboardAndNamesTest::commandKeysStayWithTheMainWindow()
         QTest::keyClick(modal, Qt::Key_F, Qt::AltModifier);
         QTest::keyClick(modal, Qt::Key_Escape);
     });
-    QTest::keyClick(p.form->Edit2, Qt::Key_I, Qt::AltModifier);
+    QTest::keyClick(p.form->controls().Edit2, Qt::Key_I, Qt::AltModifier);
     QCOMPARE(shown, 1);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"vorher"_s);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -214,7 +214,7 @@ void KeyboardAndNamesTest::secondaryWindowsCloseFromTheKeyboard()
             modal->setFocus();
         QTest::keyClick(modal, key);
     });
-    QTest::keyClick(p.form->Memo2, opener, Qt::AltModifier);
+    QTest::keyClick(p.form->controls().Memo2, opener, Qt::AltModifier);
     QCOMPARE(shown, expected);
     QVERIFY(closeIsDefault);
     QVERIFY(!expected->isVisible());
@@ -222,7 +222,7 @@ void KeyboardAndNamesTest::secondaryWindowsCloseFromTheKeyboard()
     QTRY_COMPARE(QApplication::activeWindow(), p.form.get());
     // And it opens again as before.
     whenModal(p.form.get(), [](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-    QTest::keyClick(p.form->Memo2, opener, Qt::AltModifier);
+    QTest::keyClick(p.form->controls().Memo2, opener, Qt::AltModifier);
     QVERIFY(!expected->isVisible());
 }
 
@@ -380,33 +380,34 @@ void KeyboardAndNamesTest::roundButtonsArePushButtonsWithTheirKeys()
 void KeyboardAndNamesTest::chartDescriptionFollowsEveryRecompute()
 {
     Program p(false);
-    QAccessibleInterface *chart = accessibleOf(p.form->PaintBox1);
-    QAccessibleInterface *effect = accessibleOf(p.form->Memo1);
+    QAccessibleInterface *chart = accessibleOf(p.form->controls().PaintBox1);
+    QAccessibleInterface *effect = accessibleOf(p.form->controls().Memo1);
 
-    p.form->Edit2->setText(u"1"_s);
+    p.form->controls().Edit2->setText(u"1"_s);
     QCOMPARE(chart->text(QAccessible::Description),
              u"Höchstwert 0,436 Promille nach 2,0 Stunden, nüchtern nach 4,1 Stunden"_s);
     QCOMPARE(effect->text(QAccessible::Name), u"Wirkung bei 0,436 Promille"_s);
 
     // Free drink 1, 500 ml at 12 vol-%, female, 60 kg, 2 hours, empty stomach, non-drinker.
-    p.form->PageControl1->setCurrentIndex(1);
-    p.form->SpinEdit3->SetValue(12);
-    p.form->SpinEdit6->SetValue(500);
-    p.form->RadioGroup1->SetItemIndex(1);
-    p.form->SpinEdit2->SetValue(60);
-    p.form->SpinEdit1->SetValue(2);
-    p.form->ComboBox2->setCurrentIndex(0);
-    p.form->TrackBar1->SetPosition(0);
+    p.form->controls().PageControl1->setCurrentIndex(1);
+    p.form->controls().SpinEdit3->SetValue(12);
+    p.form->controls().SpinEdit6->SetValue(500);
+    p.form->controls().RadioGroup1->SetItemIndex(1);
+    p.form->controls().SpinEdit2->SetValue(60);
+    p.form->controls().SpinEdit1->SetValue(2);
+    p.form->controls().ComboBox2->setCurrentIndex(0);
+    p.form->controls().TrackBar1->SetPosition(0);
     p.form->BerechnungClick();
     const auto shown = [](const TMemo *memo) { return memo->toPlainText().section(u' ', 0, 0); };
     QCOMPARE(chart->text(QAccessible::Description),
-             u"Höchstwert "_s + shown(p.form->Memo2) + u" Promille nach "_s + shown(p.form->Memo3) +
-                 u" Stunden, nüchtern nach "_s + shown(p.form->Memo5) + u" Stunden"_s);
-    QVERIFY(shown(p.form->Memo2) != u"0,436"_s);
+             u"Höchstwert "_s + shown(p.form->controls().Memo2) + u" Promille nach "_s +
+                 shown(p.form->controls().Memo3) + u" Stunden, nüchtern nach "_s +
+                 shown(p.form->controls().Memo5) + u" Stunden"_s);
+    QVERIFY(shown(p.form->controls().Memo2) != u"0,436"_s);
 
     // Beyond the chart's 5 per mille: it says that it cannot show the curve.
-    p.form->SpinEdit6->SetValue(9999);
-    const QString high = shown(p.form->Memo2);
+    p.form->controls().SpinEdit6->SetValue(9999);
+    const QString high = shown(p.form->controls().Memo2);
     const QString description = chart->text(QAccessible::Description);
     QVERIFY2(
         description.startsWith(u"Das Diagramm kann diesen Verlauf nicht zeigen: Höchstwert "_s +

@@ -2,6 +2,7 @@
 #include "toolkit/graphics/tcanvas.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
+#include "ui_Form1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,13 +47,14 @@ struct Window
         deepest = 0;
     }
 
-    TForm1 *operator->() const { return form.get(); }
+    // The controls by their layout names; the window itself is form.
+    const Ui::Form1 *operator->() const { return &form->controls(); }
 
     void showPage(int index)
     {
-        QTabBar *tabs = form->PageControl1->tabBar();
+        QTabBar *tabs = form->controls().PageControl1->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-        QCOMPARE(form->PageControl1->currentIndex(), index);
+        QCOMPARE(form->controls().PageControl1->currentIndex(), index);
     }
 
     void replaceText(QLineEdit *edit, const QString &text)
@@ -71,11 +73,15 @@ struct Window
 
     QStringList results() const
     {
-        return {form->Memo2->toPlainText(), form->Memo3->toPlainText(), form->Memo4->toPlainText(),
-                form->Memo5->toPlainText(), form->Label15->text(),      form->Memo1->toPlainText()};
+        return {form->controls().Memo2->toPlainText(), form->controls().Memo3->toPlainText(),
+                form->controls().Memo4->toPlainText(), form->controls().Memo5->toPlainText(),
+                form->controls().Label15->text(),      form->controls().Memo1->toPlainText()};
     }
 
-    TColor chartPixel(int x, int y) const { return form->PaintBox1->bitmap().Pixel(x, y); }
+    TColor chartPixel(int x, int y) const
+    {
+        return form->controls().PaintBox1->bitmap().Pixel(x, y);
+    }
 };
 
 const QStringList startResults{u"0,000 °/oo"_s,
@@ -140,16 +146,16 @@ private slots:
 void MainWindowTest::startUpState()
 {
     Window w;
-    QCOMPARE(w->windowTitle(), u"Pegulon 3.1"_s);
+    QCOMPARE(w.form->windowTitle(), u"Pegulon 3.1"_s);
     QCOMPARE(w->StatusBar1->PanelText(0), u"© 2026 Pegulon-Team, Version 3.1"_s);
     QCOMPARE(w->StatusBar1->PanelText(1), QString());
     QCOMPARE(w->ComboBox2->currentIndex(), 1);
     QCOMPARE(w->ComboBox2->currentText(), u"kleine Mahlzeit"_s);
     QCOMPARE(w.results(), startResults);
     QCOMPARE(w->PageControl1->currentWidget(), w->TabSheet1);
-    QCOMPARE(w->size(), QSize(626, 387));
-    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(w.form->size(), QSize(626, 387));
+    QVERIFY(!(w.form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.form->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(QApplication::focusWidget(), w->Memo2);
     QVERIFY(w.messages.isEmpty());
     QVERIFY(!w->Edit1->isVisible());
@@ -209,7 +215,7 @@ void MainWindowTest::layoutPlacesControls()
     QFETCH(QRect, place);
     QFETCH(QString, text);
     Window w;
-    auto *widget = w->findChild<QWidget *>(name);
+    auto *widget = w.form->findChild<QWidget *>(name);
     QVERIFY(widget);
     const QRect actual(widget->mapTo(w.form.get(), QPoint(0, 0)), widget->size());
     QCOMPARE(actual.topLeft(), place.topLeft());
@@ -226,13 +232,13 @@ void MainWindowTest::firstPaintRunsTheRecompute()
     form.setRecomputeProbe([&runs](int) { ++runs; });
     form.show();
     QTRY_VERIFY(runs >= 1);
-    QCOMPARE(form.PaintBox1->bitmap().Pixel(0, 95), clBlack);
+    QCOMPARE(form.controls().PaintBox1->bitmap().Pixel(0, 95), clBlack);
 }
 
 void MainWindowTest::tabKeyFollowsTheFocusOrder()
 {
     Window w;
-    w->activateWindow();
+    w.form->activateWindow();
     QTRY_COMPARE(QApplication::focusWidget(), w->Memo2);
     QList<QWidget *> visited;
     for (int i = 0; i < 12; ++i) {
@@ -474,9 +480,9 @@ void MainWindowTest::spinEditsComputeWhileTypingAndClampWhenLeft()
     QFETCH(QString, textAfterLeaving);
     QFETCH(QString, maxAfterLeaving);
     Window w;
-    w->activateWindow();
+    w.form->activateWindow();
     w.showPage(page);
-    auto *edit = w->findChild<TSpinEdit *>(spin);
+    auto *edit = w.form->findChild<TSpinEdit *>(spin);
     QVERIFY(edit);
     w.typeInto(edit, typed);
     QCOMPARE(w->Memo2->toPlainText(), maxWhileTyping);
@@ -503,7 +509,7 @@ void MainWindowTest::errorBoxLeavesTheTypedTextAlone()
     form = std::make_unique<TForm1>(germanNumberFormat(), [&](const QString &m) {
         messages.append(m);
         QTimer::singleShot(100, form.get(), [&] {
-            textWhileShown = form->SpinEdit3->Text();
+            textWhileShown = form->controls().SpinEdit3->Text();
             if (QWidget *box = QApplication::activeModalWidget())
                 box->close();
         });
@@ -512,21 +518,21 @@ void MainWindowTest::errorBoxLeavesTheTypedTextAlone()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();
-    QTabBar *tabs = form->PageControl1->tabBar();
+    QTabBar *tabs = form->controls().PageControl1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    form->SpinEdit3->setFocus();
-    QTRY_VERIFY(form->SpinEdit3->hasFocus());
-    QTest::keyClick(form->SpinEdit3, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(form->SpinEdit3, u"0"_s);
+    form->controls().SpinEdit3->setFocus();
+    QTRY_VERIFY(form->controls().SpinEdit3->hasFocus());
+    QTest::keyClick(form->controls().SpinEdit3, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->controls().SpinEdit3, u"0"_s);
 
     QCOMPARE(messages, QStringList{u"Gleitkommadivision durch Null."_s});
     QCOMPARE(textWhileShown, u"0"_s);
-    QCOMPARE(form->SpinEdit3->Text(), u"0"_s);
+    QCOMPARE(form->controls().SpinEdit3->Text(), u"0"_s);
     form->activateWindow();
-    QTRY_VERIFY(form->SpinEdit3->hasFocus());
-    QTest::keyClick(form->SpinEdit3, Qt::Key_Tab);
-    QCOMPARE(form->SpinEdit3->Text(), u"1"_s);
-    QCOMPARE(form->Memo2->toPlainText(), u"0,000 °/oo"_s);
+    QTRY_VERIFY(form->controls().SpinEdit3->hasFocus());
+    QTest::keyClick(form->controls().SpinEdit3, Qt::Key_Tab);
+    QCOMPARE(form->controls().SpinEdit3->Text(), u"1"_s);
+    QCOMPARE(form->controls().Memo2->toPlainText(), u"0,000 °/oo"_s);
     QCOMPARE(messages.size(), 1);
 }
 
@@ -608,13 +614,13 @@ void MainWindowTest::messageBoxRepaintsStartNoChain()
     auto form = std::make_unique<TForm1>(germanNumberFormat(), [&](const QString &m) {
         messages.append(m);
         if (formPointer && repaintsDuringReport++ < 5)
-            formPointer->PaintBox1->repaint();
+            formPointer->controls().PaintBox1->repaint();
     });
     formPointer = form.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->Edit4->selectAll();
-    form->Edit4->insert(QString());
+    form->controls().Edit4->selectAll();
+    form->controls().Edit4->insert(QString());
     QTest::qWait(50);
     QCOMPARE(messages, QStringList{u"'' ist kein gültiger Gleitkommawert."_s});
 }
@@ -836,7 +842,7 @@ void MainWindowTest::hintsFollowTheMouse()
     QFETCH(QString, control);
     QFETCH(QString, hint);
     Window w;
-    QWidget *widget = control == u"Form1"_s ? w.form.get() : w->findChild<QWidget *>(control);
+    QWidget *widget = control == u"Form1"_s ? w.form.get() : w.form->findChild<QWidget *>(control);
     QVERIFY(widget);
     // The bare window surface between the left panel and the pages.
     const QPoint at = widget == w.form.get() ? QPoint(100, 100) : widget->rect().center();

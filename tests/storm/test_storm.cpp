@@ -3,6 +3,7 @@
 #include "main_window/tform1.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
+#include "ui_Form1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -267,7 +268,7 @@ struct ValidInput
 
     static void showPage(TForm1 *form, int page)
     {
-        QTabBar *tabs = form->PageControl1->tabBar();
+        QTabBar *tabs = form->controls().PageControl1->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
     }
 
@@ -291,38 +292,41 @@ struct ValidInput
 
     bool enterInto(TForm1 *form) const
     {
-        const std::array<TSpinEdit *, 6> amountFields{form->SpinEdit6,  form->SpinEdit7,
-                                                      form->SpinEdit8,  form->SpinEdit10,
-                                                      form->SpinEdit12, form->SpinEdit14};
-        const std::array<TSpinEdit *, 6> strengthFields{form->SpinEdit3,  form->SpinEdit4,
-                                                        form->SpinEdit5,  form->SpinEdit9,
-                                                        form->SpinEdit11, form->SpinEdit13};
+        const std::array<TSpinEdit *, 6> amountFields{
+            form->controls().SpinEdit6,  form->controls().SpinEdit7,  form->controls().SpinEdit8,
+            form->controls().SpinEdit10, form->controls().SpinEdit12, form->controls().SpinEdit14};
+        const std::array<TSpinEdit *, 6> strengthFields{
+            form->controls().SpinEdit3, form->controls().SpinEdit4,  form->controls().SpinEdit5,
+            form->controls().SpinEdit9, form->controls().SpinEdit11, form->controls().SpinEdit13};
         showPage(form, 1);
         for (std::size_t i = 0; i < 6; ++i) {
             type(amountFields[i], QString::number(amounts[i]));
             type(strengthFields[i], QString::number(strengths[i]));
         }
         showPage(form, 2);
-        type(form->SpinEdit1, QString::number(period));
+        type(form->controls().SpinEdit1, QString::number(period));
         bool reached = stepTo(
-            form->ComboBox2, [form] { return form->ComboBox2->currentIndex(); }, stomach,
-            Qt::Key_Down, Qt::Key_Up);
+            form->controls().ComboBox2,
+            [form] { return form->controls().ComboBox2->currentIndex(); }, stomach, Qt::Key_Down,
+            Qt::Key_Up);
         showPage(form, 3);
-        QTest::mouseClick(form->RadioGroup1->button(sex), Qt::LeftButton);
+        QTest::mouseClick(form->controls().RadioGroup1->button(sex), Qt::LeftButton);
         reached = reached && stepTo(
-                                 form->SpinEdit2, [form] { return form->SpinEdit2->Value(); },
-                                 weight, Qt::Key_Up, Qt::Key_Down);
+                                 form->controls().SpinEdit2,
+                                 [form] { return form->controls().SpinEdit2->Value(); }, weight,
+                                 Qt::Key_Up, Qt::Key_Down);
         reached = reached && stepTo(
-                                 form->TrackBar1, [form] { return form->TrackBar1->Position(); },
+                                 form->controls().TrackBar1,
+                                 [form] { return form->controls().TrackBar1->Position(); },
                                  constitution, Qt::Key_Right, Qt::Key_Left);
         showPage(form, 0);
         for (std::size_t i = 0; i < 6; ++i)
             type(form->findChild<QLineEdit *>(QLatin1StringView(litresNames[i])), litres[i]);
         showPage(form, shownPage);
-        form->Memo2->setFocus(Qt::TabFocusReason);
-        form->PaintBox1->repaint();
+        form->controls().Memo2->setFocus(Qt::TabFocusReason);
+        form->controls().PaintBox1->repaint();
         QCoreApplication::processEvents();
-        return reached && form->PageControl1->currentIndex() == shownPage;
+        return reached && form->controls().PageControl1->currentIndex() == shownPage;
     }
 };
 
@@ -334,10 +338,11 @@ struct Snapshot
 
     explicit Snapshot(TForm1 *form)
     {
-        texts << form->windowTitle() << form->StatusBar1->PanelText(0)
-              << QString::number(form->PageControl1->currentIndex()) << form->Memo2->toPlainText()
-              << form->Memo3->toPlainText() << form->Memo4->toPlainText()
-              << form->Memo5->toPlainText() << form->Label15->text() << form->Memo1->toPlainText();
+        texts << form->windowTitle() << form->controls().StatusBar1->PanelText(0)
+              << QString::number(form->controls().PageControl1->currentIndex())
+              << form->controls().Memo2->toPlainText() << form->controls().Memo3->toPlainText()
+              << form->controls().Memo4->toPlainText() << form->controls().Memo5->toPlainText()
+              << form->controls().Label15->text() << form->controls().Memo1->toPlainText();
         // The hidden step counters are no input: a failing recompute on the fine page leaves
         // them unzeroed, as it leaves everything after the failing step.
         for (QLineEdit *edit : form->findChildren<QLineEdit *>(QRegularExpression(u"^Edit"_s))) {
@@ -346,10 +351,11 @@ struct Snapshot
         }
         for (TSpinEdit *spin : form->findChildren<TSpinEdit *>())
             texts << spin->objectName() + u'=' + spin->Text();
-        texts << u"stomach=%1 sex=%2 constitution=%3"_s.arg(form->ComboBox2->currentIndex())
-                     .arg(form->RadioGroup1->ItemIndex())
-                     .arg(form->TrackBar1->Position());
-        chart = form->PaintBox1->bitmap().image().copy();
+        texts << u"stomach=%1 sex=%2 constitution=%3"_s
+                     .arg(form->controls().ComboBox2->currentIndex())
+                     .arg(form->controls().RadioGroup1->ItemIndex())
+                     .arg(form->controls().TrackBar1->Position());
+        chart = form->controls().PaintBox1->bitmap().image().copy();
     }
 
     QString differenceTo(const Snapshot &other) const
@@ -497,7 +503,7 @@ private:
 
     void dragSlider()
     {
-        TTrackBar *slider = m_p.form->TrackBar1;
+        TTrackBar *slider = m_p.form->controls().TrackBar1;
         if (!slider->isVisible()) {
             changePage();
             return;
@@ -625,7 +631,7 @@ private:
 
     void changePage()
     {
-        QTabBar *tabs = m_p.form->PageControl1->tabBar();
+        QTabBar *tabs = m_p.form->controls().PageControl1->tabBar();
         if (m_random.chance(75)) {
             const QPoint point =
                 tabs->mapTo(m_p.form.get(), tabs->tabRect(m_random.below(tabs->count())).center());
@@ -766,21 +772,21 @@ void StormTest::oneGestureShowsOneMessage()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(activate(&form));
-    QTabBar *tabs = form.PageControl1->tabBar();
+    QTabBar *tabs = form.controls().PageControl1->tabBar();
     if (reset) {
         // Two steppers up, and a text that is no number in a field the reset reaches later.
-        QTest::mouseClick(form.UpDown1->upButton(), Qt::LeftButton);
-        QTest::mouseClick(form.UpDown2->upButton(), Qt::LeftButton);
-        ValidInput::type(form.Edit10, u"viel"_s);
+        QTest::mouseClick(form.controls().UpDown1->upButton(), Qt::LeftButton);
+        QTest::mouseClick(form.controls().UpDown2->upButton(), Qt::LeftButton);
+        ValidInput::type(form.controls().Edit10, u"viel"_s);
     } else {
-        ValidInput::type(form.Edit10, u"viel"_s);
+        ValidInput::type(form.controls().Edit10, u"viel"_s);
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        ValidInput::type(form.SpinEdit3, u"0"_s);
+        ValidInput::type(form.controls().SpinEdit3, u"0"_s);
     }
     messages.clear();
 
     if (reset)
-        QTest::mouseClick(form.Label23, Qt::LeftButton);
+        QTest::mouseClick(form.controls().Label23, Qt::LeftButton);
     else
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
     QCoreApplication::processEvents();
@@ -822,7 +828,7 @@ void StormTest::heldControlStopsWhenABoxTakesTheMouse()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QVERIFY(activate(form.get()));
-    ValidInput::type(form->Edit2, u"viel"_s);
+    ValidInput::type(form->controls().Edit2, u"viel"_s);
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     ValidInput::showPage(form.get(), page);
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
