@@ -5,6 +5,7 @@
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
+#include "ui_Form2.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -56,11 +57,11 @@ void waitFor(const bool &done)
 void gradientPaintFromCache(benchmark::State &state)
 {
     TForm2 window;
-    const QImage &picture = window.SRGradient1->picture();
+    const QImage &picture = window.controls().SRGradient1->picture();
     QImage screen(picture.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&screen);
-        painter.drawImage(0, 0, window.SRGradient1->picture());
+        painter.drawImage(0, 0, window.controls().SRGradient1->picture());
         benchmark::DoNotOptimize(screen.bits());
     }
 }
@@ -89,7 +90,7 @@ void infoWindowShowUntilPainted(benchmark::State &state)
     TForm2 window;
     bool painted = false;
     // Its controls paint in their stacking order, the push button last.
-    new PaintWatch(window.Button1, [&painted] { painted = true; });
+    new PaintWatch(window.controls().Button1, [&painted] { painted = true; });
     for (auto _ : state) {
         painted = false;
         window.show();
@@ -129,7 +130,7 @@ void startUntilPainted(benchmark::State &state)
             end = std::chrono::steady_clock::now();
         };
         // The info window goes again once it has been painted.
-        new PaintWatch(info->Button1, [&info, untilInfo, notePainted] {
+        new PaintWatch(info->controls().Button1, [&info, untilInfo, notePainted] {
             if (untilInfo)
                 notePainted();
             QTimer::singleShot(0, info.get(), &QDialog::close);

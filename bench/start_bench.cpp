@@ -11,6 +11,7 @@
 //   start_bench --bare-text   one start of the bare window with a line of text
 #include "app/program.h"
 #include "toolkit/controls/classic_style.h"
+#include "ui_Form2.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -88,7 +89,7 @@ int startProgram(int argc, char **argv)
     const ApplicationSettings settings(app);
     Program program;
     // The info window's push button is the last of its controls to be painted.
-    const FrameWatch watch(&program.Form1, program.Form2.Button1);
+    const FrameWatch watch(&program.Form1, program.Form2.controls().Button1);
     program.show();
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include "toolkit/controls/auto_size.h"
 #include "toolkit/controls/layout_loading.h"
 #include "toolkit/controls/version_record.h"
+#include "ui_Form2.h"
 
 #include <QEvent>
 
@@ -19,29 +20,36 @@ QString fromUtf8(std::string_view text)
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent) : QDialog(parent)
+TForm2::TForm2(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<Ui::Form2>())
 {
-    loadLayout(*this, this);
-    Label4->setText(fromUtf8(MakerNotice));
-    Label8->setText(fromUtf8(MakerCompany));
-    Label3->setText(u"Email: "_s + fromUtf8(MakerEmail));
-    Label2->setText(u"Web: "_s + fromUtf8(MakerWeb));
+    loadLayout(*m_ui, this);
+    m_ui->Label4->setText(fromUtf8(MakerNotice));
+    m_ui->Label8->setText(fromUtf8(MakerCompany));
+    m_ui->Label3->setText(u"Email: "_s + fromUtf8(MakerEmail));
+    m_ui->Label2->setText(u"Web: "_s + fromUtf8(MakerWeb));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
     // The push button keeps the ordinary colours; only the window and its labels are dark.
-    Button1->setPalette(QPalette());
+    m_ui->Button1->setPalette(QPalette());
     prepareSecondaryWindow(this);
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 
 void TForm2::FormActivate()
 {
     const FileVersion version = readFileVersion();
-    Label6->setText(u"Pegulon "_s + QString::number(version.major) + u'.' +
-                    QString::number(version.minor));
-    autoSize(Label6);
+    m_ui->Label6->setText(u"Pegulon "_s + QString::number(version.major) + u'.' +
+                          QString::number(version.minor));
+    autoSize(m_ui->Label6);
+}
+
+TForm2::~TForm2() = default;
+
+const Ui::Form2 &TForm2::controls() const
+{
+    return *m_ui;
 }
 
 void TForm2::Button1Click()

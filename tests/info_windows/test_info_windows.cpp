@@ -5,6 +5,8 @@
 #include "model/maker_texts.h"
 #include "tests/when_modal.h"
 #include "toolkit/graphics/tfont.h"
+#include "ui_Form2.h"
+#include "ui_Form3.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -250,9 +252,9 @@ void InfoWindowsTest::controlsStandAtTheirPlaces()
 void InfoWindowsTest::footnoteMarksStandInTheBlankRuns()
 {
     TForm3 window;
-    const QString text = window.Label1->text();
-    const QFontMetrics metrics(window.Label1->font());
-    const int left = window.Label1->x();
+    const QString text = window.controls().Label1->text();
+    const QFontMetrics metrics(window.controls().Label1->font());
+    const int left = window.controls().Label1->x();
     // Where the blanks after a word start and end, in the group box's coordinates.
     const auto blanksAfter = [&](const QString &word) {
         const qsizetype start = text.indexOf(word) + word.size();
@@ -263,28 +265,28 @@ void InfoWindowsTest::footnoteMarksStandInTheBlankRuns()
                          left + metrics.horizontalAdvance(text.left(end)));
     };
     const auto [afterDelay, beforeMinus] = blanksAfter(u"Magenfüllung[h]"_s);
-    QVERIFY(window.Label2->x() >= afterDelay);
-    QVERIFY(window.Label2->x() + window.Label2->width() <= beforeMinus);
+    QVERIFY(window.controls().Label2->x() >= afterDelay);
+    QVERIFY(window.controls().Label2->x() + window.controls().Label2->width() <= beforeMinus);
     const auto [afterRate, beforeParenthesis] = blanksAfter(u"Abbaurate[°/oo]"_s);
-    QVERIFY(window.Label4->x() >= afterRate);
-    QVERIFY(window.Label4->x() + window.Label4->width() <= beforeParenthesis);
+    QVERIFY(window.controls().Label4->x() >= afterRate);
+    QVERIFY(window.controls().Label4->x() + window.controls().Label4->width() <= beforeParenthesis);
 }
 
 void InfoWindowsTest::versionIsWrittenAtEveryShowing()
 {
     TForm2 window;
-    QCOMPARE(window.Label6->text(), u"Label6"_s);
+    QCOMPARE(window.controls().Label6->text(), u"Label6"_s);
     for (int showing = 0; showing < 2; ++showing) {
         QString shown;
         whenModal(nullptr, [&shown, &window](QWidget *modal) {
             QCOMPARE(modal, &window);
-            shown = window.Label6->text();
-            window.Button1->click();
+            shown = window.controls().Label6->text();
+            window.controls().Button1->click();
         });
         window.exec();
         QCOMPARE(shown, u"Pegulon 3.1"_s);
         // Whatever stood there is replaced at the next showing.
-        window.Label6->setText(u"Label6"_s);
+        window.controls().Label6->setText(u"Label6"_s);
     }
 }
 
@@ -343,7 +345,7 @@ void InfoWindowsTest::openingAndClosingRepeatedlyChangesNothing()
 void InfoWindowsTest::gradientRunsFromNavyInTheMiddleToBlackAtTheCorners()
 {
     TForm2 window;
-    const QImage picture = window.SRGradient1->picture();
+    const QImage picture = window.controls().SRGradient1->picture();
     QCOMPARE(picture.size(), QSize(298, 226));
     QCOMPARE(picture.pixel(149, 113), qRgb(0, 0, 128));
     for (const QPoint corner : {QPoint(0, 0), QPoint(297, 0), QPoint(0, 225), QPoint(297, 225)})

@@ -6,6 +6,7 @@
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
+#include "ui_Form2.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -367,14 +368,14 @@ void LookTest::infoWindowLineLiesAtTheBevelsBottom()
     SKIP_ON_A_SCALED_SCREEN();
     SecondaryWindows windows;
     const QImage image = shotOf(&windows.info, 1);
-    const QRect place = placeIn(&windows.info, windows.info.Bevel1);
-    const QRgb shadow = windows.info.Bevel1->palette().color(QPalette::Dark).rgb();
-    const QRgb highlight = windows.info.Bevel1->palette().color(QPalette::Light).rgb();
+    const QRect place = placeIn(&windows.info, windows.info.controls().Bevel1);
+    const QRgb shadow = windows.info.controls().Bevel1->palette().color(QPalette::Dark).rgb();
+    const QRgb highlight = windows.info.controls().Bevel1->palette().color(QPalette::Light).rgb();
     for (int x = place.left(); x <= place.right(); ++x) {
         QCOMPARE(image.pixel(x, place.bottom() - 1), shadow);
         QCOMPARE(image.pixel(x, place.bottom()), highlight);
         QCOMPARE(image.pixel(x, place.bottom() - 2),
-                 windows.info.SRGradient1->picture().pixel(x, place.bottom() - 2));
+                 windows.info.controls().SRGradient1->picture().pixel(x, place.bottom() - 2));
     }
 }
 

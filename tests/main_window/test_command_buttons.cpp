@@ -8,6 +8,7 @@
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
+#include "ui_Form2.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -331,7 +332,7 @@ void CommandButtonsTest::infoWindowGreetsEveryStartOnce()
         QTest::mouseClick(p.form->windowHandle(), Qt::LeftButton, {}, arrow);
         QCoreApplication::processEvents();
         blocked = p.form->controls().Edit2->text() == u"0"_s;
-        QTest::mouseClick(p.info->Button1, Qt::LeftButton);
+        QTest::mouseClick(p.info->controls().Button1, Qt::LeftButton);
     });
     struct Counter : QObject
     {
@@ -351,7 +352,7 @@ void CommandButtonsTest::infoWindowGreetsEveryStartOnce()
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(blocked);
     QTRY_COMPARE(QApplication::activeWindow(), p.form.get());
-    QCOMPARE(p.info->Label6->text(), u"Pegulon 3.1"_s);
+    QCOMPARE(p.info->controls().Label6->text(), u"Pegulon 3.1"_s);
 
     // Back from the formula window, the main window is activated again: no info window.
     whenModal(p.form.get(), [](QWidget *modal) { modal->close(); });

@@ -4,6 +4,7 @@
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
+#include "ui_Form2.h"
 
 #include <QApplication>
 #include <QClipboard>
