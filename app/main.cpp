@@ -1,5 +1,7 @@
 #include "app/command_line.h"
+#include "app/platform_start.h"
 #include "app/program.h"
+#include "app/scale_factor.h"
 #include "toolkit/controls/classic_style.h"
 
 #include <QApplication>
@@ -39,7 +41,10 @@ int main(int argc, char *argv[])
     }
 #endif
     useClassicStyle(); // before the application, so that -style and QT_STYLE_OVERRIDE win
+    useWholeScaleFactors();
+    const QtMessageHandler qtMessages = watchPlatformStart();
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtMessages);
     const ApplicationSettings settings(app);
     Program program;
     program.show();
