@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-// The largest factor the program takes from QT_SCALE_FACTOR: at 8 the main window (640 x 480
-// pixels and a title bar) is 5120 x about 4100 pixels, which an 8K screen (7680 x 4320) still
-// shows whole; at 9 it would be taller than the largest screens in use.
-inline constexpr int largestScaleFactor = 8;
+// The largest factor the program takes from QT_SCALE_FACTOR: at 10 the main window (626 x 387
+// pixels at one times) is 6260 x 3870, which the largest screens in use (8K, 7680 x 4320) still
+// show with a title bar and a panel; at 11 only 63 pixels would be left for both.
+inline constexpr int largestScaleFactor = 10;
 
 // What QT_SCALE_FACTOR is to hold when Qt reads it, and what to tell the user about it.
 struct ScaleFactorSetting

@@ -30,8 +30,8 @@ void TestScaleFactor::settlesTheUsersFactor_data()
     QTest::newRow("inf") << QByteArray("inf") << QByteArray() << true;
     QTest::newRow("-inf") << QByteArray("-inf") << QByteArray() << true;
     QTest::newRow("1000") << QByteArray("1000") << QByteArray() << true;
-    QTest::newRow("9") << QByteArray("9") << QByteArray() << true;
-    QTest::newRow("8.6 rounds to 9") << QByteArray("8.6") << QByteArray() << true;
+    QTest::newRow("11") << QByteArray("11") << QByteArray() << true;
+    QTest::newRow("10.6 rounds to 11") << QByteArray("10.6") << QByteArray() << true;
     QTest::newRow("1e308") << QByteArray("1e308") << QByteArray() << true;
     QTest::newRow("garbage") << QByteArray("gross") << QByteArray() << true;
     QTest::newRow("German comma") << QByteArray("1,5") << QByteArray() << true;
@@ -40,7 +40,7 @@ void TestScaleFactor::settlesTheUsersFactor_data()
     QTest::newRow("1") << QByteArray("1") << QByteArray("1") << false;
     QTest::newRow("2") << QByteArray("2") << QByteArray("2") << false;
     QTest::newRow("3") << QByteArray("3") << QByteArray("3") << false;
-    QTest::newRow("8") << QByteArray("8") << QByteArray("8") << false;
+    QTest::newRow("10") << QByteArray("10") << QByteArray("10") << false;
     QTest::newRow("2.0 as written") << QByteArray("2.0") << QByteArray("2.0") << false;
     QTest::newRow("blanks around 2") << QByteArray(" 2 ") << QByteArray(" 2 ") << false;
 
@@ -51,7 +51,7 @@ void TestScaleFactor::settlesTheUsersFactor_data()
     QTest::newRow("2.51") << QByteArray("2.51") << QByteArray("3") << true;
     QTest::newRow("0.5 is at least 1") << QByteArray("0.5") << QByteArray("1") << true;
     QTest::newRow("1e-300 is at least 1") << QByteArray("1e-300") << QByteArray("1") << true;
-    QTest::newRow("8.4") << QByteArray("8.4") << QByteArray("8") << true;
+    QTest::newRow("10.4") << QByteArray("10.4") << QByteArray("10") << true;
 }
 
 void TestScaleFactor::settlesTheUsersFactor()
