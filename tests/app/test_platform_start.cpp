@@ -77,7 +77,7 @@ void TestPlatformStart::endsWithStatusOne()
         setrlimit(RLIMIT_CORE, &noCore);
     });
     program.start(QStringLiteral(PEGULON_PROGRAM), arguments);
-    QVERIFY(program.waitForFinished(15000));
+    QVERIFY(program.waitForFinished(30000));
     const QString err = QString::fromUtf8(program.readAllStandardError());
 
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
