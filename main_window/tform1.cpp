@@ -98,8 +98,8 @@ void TForm1::prepareLook()
             label->objectName().startsWith(u"StaticText"_s))
             autoSize(label);
     }
-    Image1->setPixmap(glassPicture());
-    Image2->setPixmap(bottlesPicture());
+    showPicture(Image1, glassPicture());
+    showPicture(Image2, bottlesPicture());
 
     const QString separator = fromUtf8(m_numberFormat.DecimalSeparator);
     for (TSpinEdit *spin : findChildren<TSpinEdit *>())

@@ -199,6 +199,8 @@ private slots:
     void secondaryWindowBoldTextsHaveTwoPixelStrokes();
     void secondaryWindowsDoubleEveryPixel_data();
     void secondaryWindowsDoubleEveryPixel();
+    void wholeWindowsScaleEveryPixel_data();
+    void wholeWindowsScaleEveryPixel();
 
 private:
     void checkFrame(QWidget *root, QWidget *widget, int topLine, bool leftFree, bool rightFree);
@@ -637,6 +639,33 @@ void LookTest::secondaryWindowsDoubleEveryPixel()
     const QImage once = shotOf(root, 1).copy(area);
     const QImage twice = shotOf(root, 2).copy(QRect(area.topLeft() * 2, area.size() * 2));
     QCOMPARE(twice, scaledBy2(once));
+}
+
+void LookTest::wholeWindowsScaleEveryPixel_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main") << u"Form1"_s;
+    QTest::newRow("info") << u"Form2"_s;
+    QTest::newRow("formulas") << u"Form3"_s;
+}
+
+// The whole window at a whole factor is its one-times picture with each pixel a square of that
+// factor: pictures, frames, lines and texts alike.
+void LookTest::wholeWindowsScaleEveryPixel()
+{
+    if (!classicStyle())
+        QSKIP("the user's style draws for the screen's own pixels");
+    QFETCH(QString, window);
+    // On a one-times screen the window is drawn as a screen at 200 % would draw it.
+    const int factor = qMax(2, qRound(qApp->devicePixelRatio()));
+    Window w;
+    SecondaryWindows windows;
+    QWidget *root = window == u"Form1"_s ? w.form.get() : windows.byName(window);
+    const QImage once = shotOf(root, 1);
+    const QImage scaled = shotOf(root, factor);
+    const QImage expected =
+        once.scaled(once.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QCOMPARE(scaled, expected);
 }
 
 int main(int argc, char *argv[])

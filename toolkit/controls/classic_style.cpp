@@ -1,6 +1,9 @@
 #include "toolkit/controls/classic_style.h"
 
+#include "toolkit/controls/whole_pixel_painting.h"
+
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -52,6 +55,62 @@ QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption *optio
     if (element == SE_TabWidgetTabContents)
         return rect.adjusted(2, 2, -2, -2);
     return rect;
+}
+
+namespace {
+
+// What a drawing may cover beyond its option's rectangle: a selected tab reaches over its
+// neighbours, a default button's frame lies outside it.
+constexpr int Reach = 8;
+
+} // namespace
+
+void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                 QPainter *painter, const QWidget *widget) const
+{
+    if (!paintsWhole(*painter)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    paintWhole(*painter, option->rect.adjusted(-Reach, -Reach, Reach, Reach),
+               [&](QPainter &p) { QProxyStyle::drawPrimitive(element, option, &p, widget); });
+}
+
+void ClassicStyle::drawControl(ControlElement element, const QStyleOption *option,
+                               QPainter *painter, const QWidget *widget) const
+{
+    if (!paintsWhole(*painter)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    paintWhole(*painter, option->rect.adjusted(-Reach, -Reach, Reach, Reach),
+               [&](QPainter &p) { QProxyStyle::drawControl(element, option, &p, widget); });
+}
+
+void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                      QPainter *painter, const QWidget *widget) const
+{
+    if (!paintsWhole(*painter)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    paintWhole(*painter, option->rect.adjusted(-Reach, -Reach, Reach, Reach),
+               [&](QPainter &p) { QProxyStyle::drawComplexControl(control, option, &p, widget); });
+}
+
+void ClassicStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
+                                const QPalette &palette, bool enabled, const QString &text,
+                                QPalette::ColorRole textRole) const
+{
+    if (!paintsWhole(*painter)) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    // Text that does not fit runs over its rectangle unless clipped.
+    const QRect area = rect.united(painter->fontMetrics().boundingRect(rect, flags, text));
+    paintWhole(*painter, area.adjusted(-Reach, -Reach, Reach, Reach), [&](QPainter &p) {
+        QProxyStyle::drawItemText(&p, rect, flags, palette, enabled, text, textRole);
+    });
 }
 
 void useClassicStyle()
