@@ -1,5 +1,6 @@
 #include "toolkit/controls/classic_style.h"
 
+#include "toolkit/controls/classic_palette.h"
 #include "toolkit/controls/whole_pixel_painting.h"
 
 #include <QApplication>
@@ -12,6 +13,41 @@ using namespace Qt::StringLiterals;
 
 ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(u"Windows"_s))
 {}
+
+QPalette ClassicStyle::standardPalette() const
+{
+    return classicPalette();
+}
+
+// The desktop's palette (a platform theme's) reaches the application through here.
+void ClassicStyle::polish(QPalette &palette)
+{
+    palette = classicPalette();
+}
+
+// A palette set on the application later, as a desktop's colour scheme does when it changes,
+// gives way to the classic one again.
+void ClassicStyle::polish(QApplication *application)
+{
+    QProxyStyle::polish(application);
+    if (application) // null when the style is chosen before the application exists
+        application->installEventFilter(this);
+}
+
+void ClassicStyle::unpolish(QApplication *application)
+{
+    if (application)
+        application->removeEventFilter(this);
+    QProxyStyle::unpolish(application);
+}
+
+bool ClassicStyle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp &&
+        QApplication::style() == this && QApplication::palette() != classicPalette())
+        QApplication::setPalette(classicPalette());
+    return QProxyStyle::eventFilter(watched, event);
+}
 
 int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                               const QWidget *widget) const
@@ -120,6 +156,13 @@ void useClassicStyle()
     static QPointer<ClassicStyle> style;
     style = new ClassicStyle;
     QApplication::setStyle(style);
+    // Styles set before the application exists are not polished with it.
+    if (!QCoreApplication::instance()) {
+        qAddPreRoutine([] {
+            if (style)
+                QCoreApplication::instance()->installEventFilter(style);
+        });
+    }
     qAddPostRoutine([] {
         if (style && QApplication::style() != style)
             delete style.data();

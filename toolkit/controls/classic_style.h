@@ -3,7 +3,7 @@
 #include <QProxyStyle>
 
 // Qt's classic "Windows" style (3D frames, square arrow buttons, a group box's caption set into
-// its frame line) with the few metrics the layouts' places assume.
+// its frame line) with the few metrics the layouts' places assume, in the classic light palette.
 class ClassicStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -11,6 +11,12 @@ class ClassicStyle : public QProxyStyle
 public:
     ClassicStyle();
     Q_DISABLE_COPY_MOVE(ClassicStyle)
+
+    // The classic light palette, whatever the desktop's: see classicPalette().
+    QPalette standardPalette() const override;
+    void polish(QPalette &palette) override;
+    void polish(QApplication *application) override;
+    void unpolish(QApplication *application) override;
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
@@ -30,6 +36,9 @@ public:
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
                       bool enabled, const QString &text,
                       QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // Makes ClassicStyle the program's default style. Called before the QApplication is created, so
