@@ -25,8 +25,8 @@ void ClassicStyle::polish(QPalette &palette)
     palette = classicPalette();
 }
 
-// A palette set on the application later, as a desktop's colour scheme does when it changes,
-// gives way to the classic one again.
+// A palette set on the whole application later (by a desktop's colour scheme, a plug-in) gives
+// way to the classic one again.
 void ClassicStyle::polish(QApplication *application)
 {
     QProxyStyle::polish(application);

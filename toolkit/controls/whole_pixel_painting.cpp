@@ -8,6 +8,8 @@
 
 bool paintsWhole(const QPainter &painter)
 {
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
     const QTransform world = painter.worldTransform();
     if (world.type() > QTransform::TxTranslate || world.dx() != std::round(world.dx()) ||
         world.dy() != std::round(world.dy()))

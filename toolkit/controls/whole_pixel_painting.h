@@ -6,11 +6,13 @@
 
 class QPainter;
 
-// Whether the painter draws onto pixels of a whole factor (2 on a screen at 200 %) that
-// QPainter would not draw as the one-times picture enlarged: lines one device pixel thin,
-// pictures smoothed, text centred on half pixels. Also true where a widget is drawn onto
-// pixels of another ratio than its screen's, which Qt's frames draw as for the screen.
-// False where the painter turns, skews or shifts by part of a pixel.
+// Whether drawing on `painter` should go through paintWhole: the painter draws onto pixels of a
+// whole factor above one (2 on a screen at 200 %), where QPainter would draw lines one device
+// pixel thin, smooth pictures and centre texts on half pixels; or a widget is drawn onto pixels
+// of another ratio than its screen's, where Qt's frames would still be drawn for the screen's.
+// False where the factor is not whole, where the painter turns, skews or shifts by part of a
+// pixel, and where it composes other than by painting over (a picture's clear margins would
+// then erase what lies below).
 bool paintsWhole(const QPainter &painter);
 
 // Runs `draw` on a picture of one device pixel per pixel covering `area` (in the painter's
