@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +40,24 @@ void recomputeThroughTheWindow(benchmark::State &state)
     QCoreApplication::processEvents();
 }
 BENCHMARK(recomputeThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+// The whole window painted at a screen factor of 1, 2 or 3: at whole factors above 1 the classic
+// style draws each of its items at one pixel per pixel and enlarges it.
+void wholeWindowPaint(benchmark::State &state)
+{
+    auto form = makeForm();
+    form->show();
+    QCoreApplication::processEvents();
+    const int factor = int(state.range(0));
+    QImage image(form->size() * factor, QImage::Format_RGB32);
+    image.setDevicePixelRatio(factor);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        form->render(&painter);
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(wholeWindowPaint)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // From creating the window until the chart's first paint has run.
 void creationUntilFirstPaint(benchmark::State &state)

@@ -1,8 +1,11 @@
 #include "main_window/decorations.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 namespace {
 
@@ -61,6 +64,30 @@ void drawBottle(QPainter &painter, const QRectF &box, const QColor &colour)
                      QColor(0xF4, 0xEC, 0xD0));
 }
 
+// Paints a label's picture in place of the label, enlarged without smoothing.
+class PicturePainter : public QObject
+{
+public:
+    PicturePainter(QLabel *label, const QPixmap &picture) : QObject(label), m_picture(picture) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto *label = static_cast<QLabel *>(watched);
+        const QRect place = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                                m_picture.size(), label->contentsRect());
+        QPainter painter(label);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawPixmap(place.topLeft(), m_picture);
+        return true;
+    }
+
+private:
+    QPixmap m_picture;
+};
+
 } // namespace
 
 QPixmap glassPicture()
@@ -99,4 +126,11 @@ QIcon programIcon()
     painter.drawEllipse(QRectF(0.5, 0.5, 31, 31));
     drawBeerGlass(painter, QRectF(9, 4, 14, 24));
     return QIcon(icon);
+}
+
+void showPicture(QLabel *label, const QPixmap &picture)
+{
+    // The label keeps the picture too: for its size hint and for screen readers.
+    label->setPixmap(picture);
+    label->installEventFilter(new PicturePainter(label, picture));
 }

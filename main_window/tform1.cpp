@@ -128,8 +128,8 @@ void TForm1::prepareLook()
             label->objectName().startsWith(u"StaticText"_s))
             autoSize(label);
     }
-    m_ui->Image1->setPixmap(glassPicture());
-    m_ui->Image2->setPixmap(bottlesPicture());
+    showPicture(m_ui->Image1, glassPicture());
+    showPicture(m_ui->Image2, bottlesPicture());
 
     const QString separator = fromUtf8(m_numberFormat.DecimalSeparator);
     for (TSpinEdit *spin : findChildren<TSpinEdit *>())

@@ -8,12 +8,14 @@
 #include "toolkit/controls/tstatusbar.h"
 #include "toolkit/controls/ttrackbar.h"
 #include "toolkit/controls/tupdown.h"
+#include "toolkit/controls/whole_pixel_painting.h"
 #include "toolkit/graphics/tcanvas.h"
 #include "toolkit/graphics/tfont.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -65,6 +67,9 @@ private slots:
 
     void pointFontsBecomePixelFontsAsSet_data();
     void pointFontsBecomePixelFontsAsSet();
+
+    void wholePixelPaintingOnlyAtWholeFactors_data();
+    void wholePixelPaintingOnlyAtWholeFactors();
 };
 
 void ControlsTest::messageGetsFullStopUnlessEndingLow_data()
@@ -579,6 +584,56 @@ void ControlsTest::pointFontsBecomePixelFontsAsSet()
     FontWatcher later;
     later.setFont(font);
     QCOMPARE(later.font().pointSize(), points);
+}
+
+void ControlsTest::wholePixelPaintingOnlyAtWholeFactors_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("100 %") << 1.0 << QTransform() << false;
+    QTest::newRow("200 %") << 2.0 << QTransform() << true;
+    QTest::newRow("300 %") << 3.0 << QTransform() << true;
+    QTest::newRow("200 %, shifted by whole pixels")
+        << 2.0 << QTransform::fromTranslate(3, 4) << true;
+    QTest::newRow("150 %") << 1.5 << QTransform() << false;
+    QTest::newRow("200 %, shifted by half a pixel")
+        << 2.0 << QTransform::fromTranslate(0.5, 0) << false;
+    QTest::newRow("200 %, turned") << 2.0 << QTransform().rotate(90) << false;
+}
+
+// Where it applies, the drawing is its one-times picture with each pixel a square of the
+// factor; elsewhere QPainter draws as it always does.
+void ControlsTest::wholePixelPaintingOnlyAtWholeFactors()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QTransform, transform);
+    QFETCH(bool, whole);
+    const auto draw = [](QPainter &painter) {
+        painter.setPen(QPen(Qt::black, 0)); // one device pixel wide
+        painter.drawRect(2, 2, 10, 6);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawEllipse(QRectF(4.5, 3, 5, 3));
+    };
+    QImage image(QSize(20, 16) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setTransform(transform);
+    QCOMPARE(paintsWhole(painter), whole);
+    if (!whole)
+        return;
+    paintWhole(painter, QRect(0, 0, 16, 12), draw);
+    painter.end();
+    QImage once(16, 12, QImage::Format_ARGB32_Premultiplied);
+    once.fill(Qt::white);
+    QPainter oncePainter(&once);
+    draw(oncePainter);
+    oncePainter.end();
+    image.setDevicePixelRatio(1);
+    const QImage enlarged =
+        once.scaled(once.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QCOMPARE(image.copy(QRect(transform.map(QPoint(0, 0)) * ratio, enlarged.size())), enlarged);
 }
 
 QTEST_MAIN(ControlsTest)

@@ -3,18 +3,25 @@
 #include "info_windows/tform3.h"
 #include "main_window/tform1.h"
 #include "toolkit/controls/classic_style.h"
+#include "toolkit/controls/tradiogroup.h"
+#include "toolkit/controls/tupdown.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
 #include "ui_Form2.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSlider>
 #include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -165,6 +172,55 @@ QList<int> inkRuns(const QImage &image, const QRect &area, QRgb bg)
     return runs;
 }
 
+// WCAG 2's relative luminance and contrast ratio.
+double luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+           0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the pixel in `area` that stands out most from `bg`: the mark's own colour.
+double strongestContrast(const QImage &image, const QRect &area, QRgb bg)
+{
+    double strongest = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            strongest = std::max(strongest, contrast(image.pixel(x, y), bg));
+    }
+    return strongest;
+}
+
+// The palette Qt's GTK platform theme gives under GTK_THEME=Adwaita:dark, as a desktop's dark
+// colour scheme would set it on the application.
+QPalette darkDesktopPalette()
+{
+    QPalette dark(QColor(0xF0, 0xF0, 0xF0), QColor(0x32, 0x32, 0x32), QColor(0x4B, 0x4B, 0x4B),
+                  QColor(0x21, 0x21, 0x21), QColor(0x26, 0x26, 0x26), QColor(0xF0, 0xF0, 0xF0),
+                  QColor(0x4B, 0x4B, 0x4B), QColor(0x24, 0x24, 0x24), QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::Midlight, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::Shadow, QColor(0x19, 0x19, 0x19));
+    dark.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+    dark.setColor(QPalette::HighlightedText, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Link, QColor(0x30, 0x8C, 0xC6));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2B, 0x2B, 0x2B));
+    dark.setColor(QPalette::PlaceholderText, QColor(0xF0, 0xF0, 0xF0, 0x80));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(0x82, 0x82, 0x82));
+    return dark;
+}
+
 QImage scaledBy2(const QImage &image)
 {
     return image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -202,10 +258,15 @@ private slots:
     void secondaryWindowBoldTextsHaveTwoPixelStrokes();
     void secondaryWindowsDoubleEveryPixel_data();
     void secondaryWindowsDoubleEveryPixel();
+    void wholeWindowsScaleEveryPixel_data();
+    void wholeWindowsScaleEveryPixel();
+    void marksStandOutUnderADarkPalette_data();
+    void marksStandOutUnderADarkPalette();
 
 private:
     void checkFrame(QWidget *root, QWidget *widget, int topLine, bool leftFree, bool rightFree);
     void checkStrokes(const QImage &image, const QRect &area, QRgb bg, bool bold);
+    void measureContrast(double &ratio);
 };
 
 void LookTest::theUsersStyleWins()
@@ -640,6 +701,199 @@ void LookTest::secondaryWindowsDoubleEveryPixel()
     const QImage once = shotOf(root, 1).copy(area);
     const QImage twice = shotOf(root, 2).copy(QRect(area.topLeft() * 2, area.size() * 2));
     QCOMPARE(twice, scaledBy2(once));
+}
+
+void LookTest::wholeWindowsScaleEveryPixel_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main") << u"Form1"_s;
+    QTest::newRow("info") << u"Form2"_s;
+    QTest::newRow("formulas") << u"Form3"_s;
+}
+
+// The whole window at a whole factor is its one-times picture with each pixel a square of that
+// factor: pictures, frames, lines and texts alike.
+void LookTest::wholeWindowsScaleEveryPixel()
+{
+    if (!classicStyle())
+        QSKIP("the user's style draws for the screen's own pixels");
+    QFETCH(QString, window);
+    // On a one-times screen the window is drawn as a screen at 200 % would draw it.
+    const int factor = qMax(2, qRound(qApp->devicePixelRatio()));
+    Window w;
+    SecondaryWindows windows;
+    QWidget *root = window == u"Form1"_s ? w.form.get() : windows.byName(window);
+    const QImage once = shotOf(root, 1);
+    const QImage scaled = shotOf(root, factor);
+    const QImage expected =
+        once.scaled(once.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QCOMPARE(scaled, expected);
+}
+
+void LookTest::marksStandOutUnderADarkPalette_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    // Which part of the control: its "mark" (see markArea) or its "text" (the whole control).
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QPalette::ColorRole>("background");
+    // Whether the mark is an outline that the Fusion style draws in a darker window colour.
+    QTest::addColumn<bool>("outline");
+    const auto mark = [](const char *row, const QString &name, const QString &part,
+                         QPalette::ColorRole bg = QPalette::Window, bool outline = false) {
+        QTest::newRow(row) << u"Form1"_s << name << part << bg << outline;
+    };
+    const auto outline = [&mark](const char *row, const QString &name, const QString &part) {
+        mark(row, name, part, QPalette::Window, true);
+    };
+    outline("radio unchecked (weiblich)", u"RadioGroup1"_s, u"radio 1"_s);
+    mark("radio checked (männlich)", u"RadioGroup1"_s, u"radio 0"_s);
+    mark("stepper up arrow", u"UpDown1"_s, u"stepper up"_s, QPalette::Button);
+    mark("stepper down arrow", u"UpDown1"_s, u"stepper down"_s, QPalette::Button);
+    mark("spin edit up arrow", u"SpinEdit3"_s, u"spin up"_s, QPalette::Button);
+    mark("spin edit down arrow", u"SpinEdit3"_s, u"spin down"_s, QPalette::Button);
+    mark("combo box arrow", u"ComboBox2"_s, u"combo arrow"_s, QPalette::Button);
+    mark("slider thumb", u"TrackBar1"_s, u"slider thumb"_s);
+    mark("slider groove", u"TrackBar1"_s, u"slider groove"_s);
+    outline("tab edge", u"PageControl1"_s, u"tab edge"_s);
+    mark("group frame", u"GroupBox1"_s, u"bottom edge"_s);
+    outline("field frame", u"Edit2"_s, u"left edge"_s);
+    outline("spin edit frame", u"SpinEdit1"_s, u"left edge"_s);
+    outline("status panel frame", u"StatusBar1"_s, u"top edge"_s);
+    const auto text = [](const char *row, const QString &window, const QString &name,
+                         QPalette::ColorRole bg = QPalette::Window) {
+        QTest::newRow(row) << window << name << u"text"_s << bg << false;
+    };
+    text("label", u"Form1"_s, u"Label1"_s);
+    text("field", u"Form1"_s, u"Edit2"_s, QPalette::Base);
+    text("result", u"Form1"_s, u"Memo2"_s);
+    text("effect", u"Form1"_s, u"Memo1"_s);
+    text("group caption", u"Form1"_s, u"GroupBox1"_s);
+    text("radio text", u"Form1"_s, u"RadioGroup1"_s);
+    text("tab", u"Form1"_s, u"qt_tabwidget_tabbar"_s);
+    text("combo box", u"Form1"_s, u"ComboBox2"_s, QPalette::Button);
+    text("status text", u"Form1"_s, u"StatusBar1"_s);
+    text("round button caption", u"Form1"_s, u"Label23"_s);
+    text("formula", u"Form3"_s, u"Label1"_s);
+    text("formula group caption", u"Form3"_s, u"GroupBox2"_s);
+    text("formula window button", u"Form3"_s, u"Button1"_s, QPalette::Button);
+}
+
+namespace {
+
+// Where a control's mark lies, in the control's own coordinates: the inside of an arrow
+// button (its face, not its frame), a radio button's circle, a frame's outer edge.
+QRect markArea(QWidget *widget, const QString &part)
+{
+    QStyle *style = widget->style();
+    const auto insideOf = [](const QRect &button) { return button.adjusted(3, 3, -3, -3); };
+    if (part.startsWith(u"radio "_s)) {
+        QRadioButton *radio = static_cast<TRadioGroup *>(widget)->button(part.back().digitValue());
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect circle = style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        return QRect(radio->mapTo(widget, circle.topLeft()), circle.size());
+    }
+    if (part.startsWith(u"stepper "_s)) {
+        auto *upDown = static_cast<TUpDown *>(widget);
+        const QToolButton *button =
+            part.endsWith(u"up"_s) ? upDown->upButton() : upDown->downButton();
+        return insideOf(QRect(button->mapTo(widget, QPoint(0, 0)), button->size()));
+    }
+    if (part.startsWith(u"spin "_s)) {
+        QStyleOptionSpinBox option;
+        option.initFrom(widget);
+        option.subControls = QStyle::SC_All;
+        option.frame = true;
+        return insideOf(style->subControlRect(
+            QStyle::CC_SpinBox, &option,
+            part.endsWith(u"up"_s) ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, widget));
+    }
+    if (part == u"combo arrow"_s) {
+        QStyleOptionComboBox option;
+        option.initFrom(widget);
+        option.subControls = QStyle::SC_All;
+        option.frame = true;
+        return insideOf(
+            style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, widget));
+    }
+    if (part.startsWith(u"slider "_s)) {
+        auto *slider = static_cast<QSlider *>(widget);
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->value();
+        option.tickPosition = slider->tickPosition();
+        option.subControls = QStyle::SC_All;
+        return style->subControlRect(
+            QStyle::CC_Slider, &option,
+            part.endsWith(u"thumb"_s) ? QStyle::SC_SliderHandle : QStyle::SC_SliderGroove, slider);
+    }
+    if (part == u"tab edge"_s) { // the top rows of a tab behind the current one
+        const QTabBar *bar = static_cast<QTabWidget *>(widget)->tabBar();
+        const QRect tab = bar->tabRect(1);
+        return QRect(bar->mapTo(widget, tab.topLeft()), QSize(tab.width(), 3));
+    }
+    const QRect all = widget->rect();
+    if (part == u"bottom edge"_s)
+        return all.adjusted(0, all.height() - 3, 0, 0);
+    if (part == u"top edge"_s)
+        return all.adjusted(0, 0, 0, 3 - all.height());
+    if (part == u"left edge"_s)
+        return all.adjusted(0, 0, 3 - all.width(), 0);
+    return all;
+}
+
+} // namespace
+
+// A desktop's dark palette leaves no mark of any control and no text hard to see: marks at
+// 3:1 or more against their background, texts at 4.5:1 or more (WCAG 2).
+void LookTest::marksStandOutUnderADarkPalette()
+{
+    SKIP_ON_A_SCALED_SCREEN();
+    QFETCH(QString, part);
+    QFETCH(bool, outline);
+    // As the light palette shows it, the one the program was designed on,
+    double designed = 0;
+    measureContrast(designed);
+    // and as a dark desktop palette does, set before the windows are built.
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(darkDesktopPalette());
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    double dark = 0;
+    measureContrast(dark);
+    if (QTest::currentTestFailed())
+        return;
+    // A mark the light look shows below 3:1 (the classic radio circle and etched frames) must
+    // at least not fade further.
+    const double minimum = std::min(part == u"text"_s ? 4.5 : 3.0, designed);
+    if (outline && QApplication::style()->name() == u"fusion"_s)
+        QEXPECT_FAIL("", "Fusion outlines in the window colour darkened by 40 %", Continue);
+    QVERIFY2(
+        dark >= minimum,
+        qPrintable(
+            u"%1:1, in the light palette %2:1"_s.arg(dark, 0, 'f', 2).arg(designed, 0, 'f', 2)));
+}
+
+void LookTest::measureContrast(double &ratio)
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, part);
+    QFETCH(QPalette::ColorRole, background);
+    Window w;
+    SecondaryWindows windows;
+    QWidget *root = window == u"Form1"_s ? w.form.get() : windows.byName(window);
+    auto *widget = root->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    w.showPageOf(widget);
+    const QRect area = markArea(widget, part);
+    QVERIFY(!area.isEmpty());
+    const QRgb bg = widget->palette().color(background).rgb();
+    ratio = strongestContrast(shotOf(root, 1),
+                              QRect(widget->mapTo(root, area.topLeft()), area.size()), bg);
 }
 
 int main(int argc, char *argv[])

@@ -1,6 +1,10 @@
 #include "toolkit/controls/classic_style.h"
 
+#include "toolkit/controls/classic_palette.h"
+#include "toolkit/controls/whole_pixel_painting.h"
+
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -9,6 +13,41 @@ using namespace Qt::StringLiterals;
 
 ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(u"Windows"_s))
 {}
+
+QPalette ClassicStyle::standardPalette() const
+{
+    return classicPalette();
+}
+
+// The desktop's palette (a platform theme's) reaches the application through here.
+void ClassicStyle::polish(QPalette &palette)
+{
+    palette = classicPalette();
+}
+
+// A palette set on the whole application later (by a desktop's colour scheme, a plug-in) gives
+// way to the classic one again.
+void ClassicStyle::polish(QApplication *application)
+{
+    QProxyStyle::polish(application);
+    if (application) // null when the style is chosen before the application exists
+        application->installEventFilter(this);
+}
+
+void ClassicStyle::unpolish(QApplication *application)
+{
+    if (application)
+        application->removeEventFilter(this);
+    QProxyStyle::unpolish(application);
+}
+
+bool ClassicStyle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp &&
+        QApplication::style() == this && QApplication::palette() != classicPalette())
+        QApplication::setPalette(classicPalette());
+    return QProxyStyle::eventFilter(watched, event);
+}
 
 int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                               const QWidget *widget) const
@@ -54,6 +93,62 @@ QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption *optio
     return rect;
 }
 
+namespace {
+
+// What a drawing may cover beyond its option's rectangle: a selected tab reaches over its
+// neighbours, a default button's frame lies outside it.
+constexpr int Reach = 8;
+
+} // namespace
+
+void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                 QPainter *painter, const QWidget *widget) const
+{
+    if (!paintsWhole(*painter)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    paintWhole(*painter, option->rect.adjusted(-Reach, -Reach, Reach, Reach),
+               [&](QPainter &p) { QProxyStyle::drawPrimitive(element, option, &p, widget); });
+}
+
+void ClassicStyle::drawControl(ControlElement element, const QStyleOption *option,
+                               QPainter *painter, const QWidget *widget) const
+{
+    if (!paintsWhole(*painter)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    paintWhole(*painter, option->rect.adjusted(-Reach, -Reach, Reach, Reach),
+               [&](QPainter &p) { QProxyStyle::drawControl(element, option, &p, widget); });
+}
+
+void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                      QPainter *painter, const QWidget *widget) const
+{
+    if (!paintsWhole(*painter)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    paintWhole(*painter, option->rect.adjusted(-Reach, -Reach, Reach, Reach),
+               [&](QPainter &p) { QProxyStyle::drawComplexControl(control, option, &p, widget); });
+}
+
+void ClassicStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
+                                const QPalette &palette, bool enabled, const QString &text,
+                                QPalette::ColorRole textRole) const
+{
+    if (!paintsWhole(*painter)) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    // Text that does not fit runs over its rectangle unless clipped.
+    const QRect area = rect.united(painter->fontMetrics().boundingRect(rect, flags, text));
+    paintWhole(*painter, area.adjusted(-Reach, -Reach, Reach, Reach), [&](QPainter &p) {
+        QProxyStyle::drawItemText(&p, rect, flags, palette, enabled, text, textRole);
+    });
+}
+
 void useClassicStyle()
 {
     // Set before the application exists, the style has no owner; the application deletes it when
@@ -61,6 +156,13 @@ void useClassicStyle()
     static QPointer<ClassicStyle> style;
     style = new ClassicStyle;
     QApplication::setStyle(style);
+    // Styles set before the application exists are not polished with it.
+    if (!QCoreApplication::instance()) {
+        qAddPreRoutine([] {
+            if (style)
+                QCoreApplication::instance()->installEventFilter(style);
+        });
+    }
     qAddPostRoutine([] {
         if (style && QApplication::style() != style)
             delete style.data();

@@ -1,0 +1,51 @@
+#include "toolkit/controls/whole_pixel_painting.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+bool paintsWhole(const QPainter &painter)
+{
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform world = painter.worldTransform();
+    if (world.type() > QTransform::TxTranslate || world.dx() != std::round(world.dx()) ||
+        world.dy() != std::round(world.dy()))
+        return false;
+    // The device transform scales by the ratio of the pixels drawn into, which may differ from
+    // the ratio of the widget being drawn (rendered into a picture of another ratio).
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != device.m22())
+        return false;
+    const qreal scale = device.m11();
+    if (scale < 1 || scale != std::round(scale))
+        return false;
+    return scale >= 2 || painter.device()->devicePixelRatio() != scale;
+}
+
+void paintWhole(QPainter &painter, const QRect &area, const std::function<void(QPainter &)> &draw)
+{
+    if (area.isEmpty())
+        return;
+    QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter once(&picture);
+        once.setRenderHints(painter.renderHints());
+        once.setFont(painter.font());
+        once.setPen(painter.pen());
+        once.setBrush(painter.brush());
+        once.setBrushOrigin(painter.brushOrigin());
+        once.setBackground(painter.background());
+        once.setBackgroundMode(painter.backgroundMode());
+        once.setLayoutDirection(painter.layoutDirection());
+        once.translate(-area.topLeft());
+        draw(once);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(area, picture);
+    painter.restore();
+}
