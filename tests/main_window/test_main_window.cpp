@@ -188,16 +188,10 @@ void MainWindowTest::layoutPlacesControls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place"); // in the window's client area
     QTest::addColumn<QString>("text");
+    // The pages, the result fields, the chart and the status bar keep their places under every
+    // style: the look test checks them there.
     QTest::newRow("left panel") << u"Panel1"_s << QRect(8, 8, 88, 353) << QString();
     QTest::newRow("glass") << u"Image1"_s << QRect(24, 40, 64, 184) << QString();
-    QTest::newRow("pages") << u"PageControl1"_s << QRect(104, 8, 516, 137) << QString();
-    QTest::newRow("result frame") << u"Bevel1"_s << QRect(104, 152, 516, 206) << QString();
-    QTest::newRow("maximum") << u"Memo2"_s << QRect(240, 160, 89, 17) << QString();
-    QTest::newRow("sober") << u"Memo5"_s << QRect(240, 208, 89, 17) << QString();
-    QTest::newRow("effect") << u"Memo1"_s << QRect(341, 174, 268, 55) << QString();
-    QTest::newRow("chart") << u"PaintBox1"_s << QRect(125, 243, 400, 98) << QString();
-    QTest::newRow("chart frame") << u"Bevel2"_s << QRect(124, 242, 402, 98) << QString();
-    QTest::newRow("status bar") << u"StatusBar1"_s << QRect(0, 367, 626, 20) << QString();
     QTest::newRow("copy label") << u"Label14"_s << QRect(553, 247, -1, -1) << u"opieren"_s;
     QTest::newRow("reset label") << u"Label23"_s << QRect(553, 273, -1, -1) << u"urücksetzen"_s;
     QTest::newRow("formulas label") << u"Label24"_s << QRect(553, 300, -1, -1) << u"ormeln"_s;
