@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -96,6 +97,7 @@ private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void startUpState();
+    void maximisingLeavesTheWindowAtItsSizeAndPlace();
     void startUpChart();
     void layoutPlacesControls_data();
     void layoutPlacesControls();
@@ -155,6 +157,17 @@ void MainWindowTest::startUpState()
     QCOMPARE(w->SpinEdit2->toolTip(), u"Ihr Körpergewicht"_s);
     QCOMPARE(w->RadioGroup1->ItemIndex(), 0);
     QCOMPARE(w->TrackBar1->Position(), 4);
+}
+
+void MainWindowTest::maximisingLeavesTheWindowAtItsSizeAndPlace()
+{
+    Window w;
+    const QRect place = w->geometry();
+    // As a title bar drawn by the toolkit itself asks, on the native window.
+    w->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_COMPARE(w->windowHandle()->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE(w->geometry(), place);
+    QCOMPARE(w->windowState(), Qt::WindowNoState);
 }
 
 void MainWindowTest::startUpChart()
