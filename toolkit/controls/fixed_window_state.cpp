@@ -96,6 +96,9 @@ private:
     {
         m_reported = true;
         m_answerWait.stop();
+        // Unasked (a shortcut of the compositor), the state came at the window's own size, which
+        // the compositor refuses to be shown. Weston keeps it until it configures the window
+        // again for another reason (the keyboard moving to another window): no frame till then.
         if (m_compositorDecides && !m_released)
             m_holding = true;
         // Asked once the window has shown the frame the compositor waits for (if any).
