@@ -34,20 +34,19 @@ def save(path):
                               ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
     display = x11.XOpenDisplay(None)
     if not display:
-        sys.exit("screen.py: no X display")
+        sys.exit("weston_screen.py: no X display")
     width, height = x11.XDisplayWidth(display, 0), x11.XDisplayHeight(display, 0)
     ZPixmap = 2
     image = x11.XGetImage(display, x11.XDefaultRootWindow(display), 0, 0, width, height,
                           0xFFFFFFFF, ZPixmap).contents
     if image.bits_per_pixel != 32:
-        sys.exit(f"screen.py: {image.bits_per_pixel} bits a pixel, 32 expected")
+        sys.exit(f"weston_screen.py: {image.bits_per_pixel} bits a pixel, 32 expected")
     data = ctypes.string_at(image.data, image.bytes_per_line * height)
     with open(path, "wb") as f:
         f.write(f"{width} {height}\n".encode())
         for y in range(height):
             start = y * image.bytes_per_line
-            row = array.array("I", data[start:start + width * 4])
-            f.write(array.array("I", (p & 0xFFFFFF for p in row)).tobytes())
+            f.write(data[start:start + width * 4])
 
 
 def load(path):
@@ -61,8 +60,13 @@ def load(path):
         return rows
 
 
+def colour(pixel):
+    """The pixel without its unused fourth byte."""
+    return pixel & 0xFFFFFF
+
+
 def brightness(pixel):
-    return max(pixel & 0xFF, (pixel >> 8) & 0xFF, pixel >> 16)
+    return max(pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF)
 
 
 def maximise_glyph(rows, x, y):
@@ -70,7 +74,7 @@ def maximise_glyph(rows, x, y):
     top row doubled, on the title bar's colour inside and around it."""
     if y + 9 >= len(rows) or x < 1 or x + 11 >= len(rows[0]):
         return False
-    ink, paper = rows[y][x], rows[y][x - 1]
+    ink, paper = colour(rows[y][x]), colour(rows[y][x - 1])
     if ink == paper or brightness(paper) < 200:
         return False
     for dy in range(-1, 10):
@@ -78,7 +82,7 @@ def maximise_glyph(rows, x, y):
         for dx in range(-1, 12):
             inside = 0 <= dx <= 10 and 0 <= dy <= 8
             edge = inside and (dy in (0, 1, 8) or dx in (0, 10))
-            if row[x + dx] != (ink if edge else paper):
+            if colour(row[x + dx]) != (ink if edge else paper):
                 return False
     return True
 
@@ -101,7 +105,7 @@ def buttons(path):
 
 def differing(a, b, top):
     rows_a, rows_b = load(a), load(b)
-    return sum(sum(p != q for p, q in zip(row_a, row_b))
+    return sum(sum(colour(p) != colour(q) for p, q in zip(row_a, row_b))
                for row_a, row_b in zip(rows_a[top:], rows_b[top:]) if row_a != row_b)
 
 
