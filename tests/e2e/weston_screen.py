@@ -2,10 +2,10 @@
 """Reads the screen of the X display that shows weston's output with libX11's XGetImage,
 and finds the maximise buttons of the title bars Qt draws for its windows on Wayland.
 
-  screen.py save FILE             the screen into FILE
-  screen.py buttons FILE          one line for each maximise button: its middle x y, and
-                                  "dark" or "light" for the window's content below it
-  screen.py differing A B TOP     how many pixels differ between two screens below row TOP
+  weston_screen.py save FILE           the screen into FILE
+  weston_screen.py buttons FILE        one line for each maximise button: its middle x y, and
+                                       "dark" or "light" for the window's content below it
+  weston_screen.py differing A B TOP   how many pixels differ between two screens below row TOP
 """
 import array
 import ctypes
