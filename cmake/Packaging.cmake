@@ -25,5 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/pegulon)
 # is named here: its fonts and the German texts of Qt's own dialogs and menus.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, qt6-translations-l10n")
+# Qt's Wayland platform plugin: on a Wayland desktop the program runs natively, sharp at every
+# scale, instead of through XWayland. Recommended, as X11 alone still works.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

@@ -1,6 +1,7 @@
 #include "info_windows/secondary_window.h"
 
 #include "toolkit/controls/auto_size.h"
+#include "toolkit/controls/fixed_window_state.h"
 #include "toolkit/controls/pixel_fonts.h"
 
 #include <QDialog>
@@ -13,6 +14,7 @@ void prepareSecondaryWindow(QDialog *window)
     window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(window->size());
+    keepFixedWindowNormal(window);
     applyPixelFonts(window);
     autoSizeLabels(window);
 }

@@ -16,6 +16,7 @@
 #include "model/result_texts.h"
 #include "model/start_values.h"
 #include "toolkit/controls/auto_size.h"
+#include "toolkit/controls/fixed_window_state.h"
 #include "toolkit/controls/input_hooks.h"
 #include "toolkit/controls/layout_loading.h"
 #include "toolkit/controls/pixel_fonts.h"
@@ -117,6 +118,7 @@ void TForm1::prepareLook()
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(626, 387);
+    keepFixedWindowNormal(this);
     setWindowIcon(programIcon());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));

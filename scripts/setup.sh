@@ -27,8 +27,12 @@ package_packages=(
 # (python3 asks its window to close as a window manager does), an accessibility bus and pyatspi
 # that read it as a screen reader does, Google Benchmark, the checkers of the installed package,
 # and clang 14 with its sanitizer and libFuzzer runtimes for the clang build and the fuzz targets.
+# weston (on its X11 backend under Xvfb), Qt's Wayland platform plugin and wl-clipboard: the
+# program runs natively on a Wayland compositor with the title bars Qt draws itself, and a
+# second program reads its clipboard there.
 test_packages=(
     xvfb xauth xdotool xclip python3
+    weston qt6-wayland wl-clipboard
     at-spi2-core python3-pyatspi dbus-daemon
     libbenchmark-dev
     lintian appstream desktop-file-utils

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -41,23 +42,34 @@ void ProgramTest::formulaWindowIsMadeWhenFirstShownAndKept()
 {
     const ApplicationSettings settings(*qApp);
     Program program;
+    // Each modal window is the main window's transient, the greeting too: on Wayland only the
+    // compositor places a window, over the one it belongs to.
+    const auto ownedByMain = [&program](QWidget *modal) {
+        return modal->windowHandle()->transientParent() == program.Form1.windowHandle();
+    };
     bool greeted = false;
-    whenModal(this, [&greeted](QWidget *modal) {
+    bool greetingOwned = false;
+    whenModal(this, [&](QWidget *modal) {
         greeted = true;
+        greetingOwned = ownedByMain(modal);
         modal->close();
     });
     program.show();
     QTRY_VERIFY(greeted);
+    QVERIFY2(greetingOwned, "the info window at the start belongs to no window");
     QCOMPARE(formulaWindows(), 0);
 
     QList<QWidget *> shown;
     for (int click = 0; click < 2; ++click) {
-        whenModal(this, [&shown](QWidget *modal) {
+        bool owned = false;
+        whenModal(this, [&](QWidget *modal) {
             shown.append(modal);
+            owned = ownedByMain(modal);
             modal->close();
         });
         program.Form1.HemisphereButton2Click();
         QCOMPARE(shown.size(), click + 1);
+        QVERIFY2(owned, "the formula window belongs to no window");
         QCOMPARE(shown.last(), &program.Form3());
         QCOMPARE(formulaWindows(), 1);
     }

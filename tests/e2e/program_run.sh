@@ -82,29 +82,14 @@ title=$(cat "$workdir/report.title")
 formulas=$(cat "$workdir/report.formulas")
 [[ "$formulas" == "Für die Schlaumeier..." ]] || fail "the formula window is named '$formulas'"
 
-separator='---------------------------------------------------------------'
-expected="Berechnete Daten vom Pegulon (© 2026 Pegulon-Team)"$'\r\n'"$separator"$'\r\n\n'
-expected+=$'Trinkzeitraum:          1 Stunde(n)\r\n'
-expected+=$'Magenfüllung:           kleine Mahlzeit\r\n'
-expected+=$'Geschlecht:             männlich\r\n'
-expected+=$'Körpergewicht:          80 kg\r\n'
-expected+=$'Konstitution:           5 (Nicht-Trinker = 1, Alkoholiker = 9)\r\n\n'
-expected+=$'Verzehr (Prozent-Angaben = Alkohol):\r\n'
-expected+=$'  0,3 l Bier (5%)\r\n'
-expected+=$'\nAlkoholaufnahme gesamt: 15 g\r\n\n'
-expected+=$'Promille-Maximum:       0,000 °/oo\r\n'
-expected+=$'Maximum erreicht nach:  0,0 Stunde(n)\r\n'
-expected+=$'Nüchtern nach:          0,0 Stunde(n)\r\n\n'
-expected+=$'Wirkung:\r\n'
-expected+=$'  gleich Null\r\n'
-expected+=$'\r\n'"$separator"$'\r\n'
+source "$here/expected_report.sh"
 
 for copy in first second; do
     report=$(cat "$workdir/report.$copy"; printf x)
     report=${report%x}
-    if [[ "$report" != "$expected" ]]; then
+    if [[ "$report" != "$expected_report" ]]; then
         echo "FAIL: the $copy report differs from the expected one:"
-        diff <(printf '%s' "$expected" | od -c) <(printf '%s' "$report" | od -c) | head -40
+        diff <(printf '%s' "$expected_report" | od -c) <(printf '%s' "$report" | od -c) | head -40
         exit 1
     fi
 done

@@ -81,6 +81,8 @@ private slots:
     void closingEndsTheModalShowing_data();
     void closingEndsTheModalShowing();
     void openingAndClosingRepeatedlyChangesNothing();
+    void enlargingLeavesTheWindowAtItsSizeAndPlace_data();
+    void enlargingLeavesTheWindowAtItsSizeAndPlace();
     void gradientRunsFromNavyInTheMiddleToBlackAtTheCorners();
     void gradientIsWorkedOutOnlyWhenSizeOrSettingsChange();
 };
@@ -340,6 +342,33 @@ void InfoWindowsTest::openingAndClosingRepeatedlyChangesNothing()
         QCOMPARE(w->pos(), place);
         QCOMPARE(w->size(), w->minimumSize());
     }
+}
+
+void InfoWindowsTest::enlargingLeavesTheWindowAtItsSizeAndPlace_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("info, maximised") << u"Form2"_s << Qt::WindowMaximized;
+    QTest::newRow("info, full screen") << u"Form2"_s << Qt::WindowFullScreen;
+    QTest::newRow("formulas, maximised") << u"Form3"_s << Qt::WindowMaximized;
+    QTest::newRow("formulas, full screen") << u"Form3"_s << Qt::WindowFullScreen;
+}
+
+void InfoWindowsTest::enlargingLeavesTheWindowAtItsSizeAndPlace()
+{
+    QFETCH(QString, window);
+    QFETCH(Qt::WindowState, state);
+    Windows windows;
+    QDialog *w = windows.byName(window);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect place = w->geometry();
+    // As a title bar drawn by the toolkit itself asks, on the native window.
+    w->windowHandle()->setWindowStates(state);
+    QTRY_COMPARE(w->windowHandle()->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE(w->geometry(), place);
+    QCOMPARE(w->windowState(), Qt::WindowNoState);
+    w->close();
 }
 
 void InfoWindowsTest::gradientRunsFromNavyInTheMiddleToBlackAtTheCorners()

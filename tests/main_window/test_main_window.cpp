@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -102,6 +103,7 @@ private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void startUpState();
+    void maximisingLeavesTheWindowAtItsSizeAndPlace();
     void startUpChart();
     void layoutPlacesControls_data();
     void layoutPlacesControls();
@@ -162,6 +164,17 @@ void MainWindowTest::startUpState()
     QCOMPARE(w->SpinEdit2->toolTip(), u"Ihr Körpergewicht"_s);
     QCOMPARE(w->RadioGroup1->ItemIndex(), 0);
     QCOMPARE(w->TrackBar1->Position(), 4);
+}
+
+void MainWindowTest::maximisingLeavesTheWindowAtItsSizeAndPlace()
+{
+    Window w;
+    const QRect place = w.form->geometry();
+    // As a title bar drawn by the toolkit itself asks, on the native window.
+    w.form->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_COMPARE(w.form->windowHandle()->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE(w.form->geometry(), place);
+    QCOMPARE(w.form->windowState(), Qt::WindowNoState);
 }
 
 void MainWindowTest::startUpChart()

@@ -31,6 +31,9 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for needed in fonts-wine qt6-translations-l10n libqt6widgets6 libc6; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+# Without Qt's Wayland plugin the program would run through XWayland on a Wayland desktop.
+recommends=$(dpkg-deb --field "$deb" Recommends)
+[[ $recommends == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland: $recommends"
 
 # Lintian's warnings are advice; an error means Debian's tools would refuse or mishandle it.
 if ! lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1; then

@@ -1,0 +1,18 @@
+# The report the clipboard holds after the beer was stepped up three times from the start
+# values: sourced by the end-to-end tests, sets $expected_report.
+separator='---------------------------------------------------------------'
+expected_report="Berechnete Daten vom Pegulon (© 2026 Pegulon-Team)"$'\r\n'"$separator"$'\r\n\n'
+expected_report+=$'Trinkzeitraum:          1 Stunde(n)\r\n'
+expected_report+=$'Magenfüllung:           kleine Mahlzeit\r\n'
+expected_report+=$'Geschlecht:             männlich\r\n'
+expected_report+=$'Körpergewicht:          80 kg\r\n'
+expected_report+=$'Konstitution:           5 (Nicht-Trinker = 1, Alkoholiker = 9)\r\n\n'
+expected_report+=$'Verzehr (Prozent-Angaben = Alkohol):\r\n'
+expected_report+=$'  0,3 l Bier (5%)\r\n'
+expected_report+=$'\nAlkoholaufnahme gesamt: 15 g\r\n\n'
+expected_report+=$'Promille-Maximum:       0,000 °/oo\r\n'
+expected_report+=$'Maximum erreicht nach:  0,0 Stunde(n)\r\n'
+expected_report+=$'Nüchtern nach:          0,0 Stunde(n)\r\n\n'
+expected_report+=$'Wirkung:\r\n'
+expected_report+=$'  gleich Null\r\n'
+expected_report+=$'\r\n'"$separator"$'\r\n'

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# Starts Pegulon natively on a Wayland compositor (weston, on its X11 backend under Xvfb, which
+# gives it a seat that xdotool drives) and uses it as a person would. Qt draws the title bars
+# there itself, with a maximise button on every window although the windows have fixed sizes;
+# weston ends a client that shows a maximised window at another size than the configured one.
+# So each window's maximise button is clicked (and weston's own maximise shortcut pressed on the
+# info window), and the screen must look the same afterwards, the program still running. Then
+# the report copied with "K" is read with wl-paste, a second program, and the main window's
+# close button must end the program normally.
+set -euo pipefail
+program=${1:?path to the pegulon program}
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in xvfb-run weston xdotool wl-paste python3; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (bash scripts/setup.sh test installs it)"
+        exit 77
+    fi
+done
+if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
+    echo "SKIP: Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)"
+    exit 77
+fi
+
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+
+cat >"$workdir/drive.sh" <<'DRIVE'
+set -euo pipefail
+program=$1
+work=$2
+here=$3
+source "$here/expected_report.sh"
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+fail() {
+    echo "FAIL: $*"
+    echo "--- the program's output:"
+    cat "$work/program.log" 2>/dev/null || true
+    echo "--- weston's last lines:"
+    tail -n 15 "$work/weston.log" 2>/dev/null || true
+    exit 1
+}
+
+# A compositor of the test's own, nothing shared with a session that may run on the machine.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+socket=pegulon-test-$$
+weston --backend=x11-backend.so --use-pixman --no-config --idle-time=0 --socket="$socket" \
+    --width=1024 --height=768 >"$work/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+    sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
+export WAYLAND_DISPLAY=$socket
+
+# Only the Wayland platform: no way back to X11.
+env -u DISPLAY QT_QPA_PLATFORM=wayland LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" \
+    >"$work/program.log" 2>&1 &
+pid=$!
+pids+=("$pid")
+
+shot=0
+# The screen, with the pointer aside in the same place each time.
+screen() {
+    xdotool mousemove 1010 760
+    sleep 0.2
+    shot=$((shot + 1))
+    python3 "$here/weston_screen.py" save "$work/screen$shot"
+}
+# Waits until the condition holds for the maximise buttons on the screen, one line each
+# in $buttons: the button's middle x y and the brightness of the window's content below it.
+wait_until() {
+    local condition=$1 what=$2
+    for _ in $(seq 60); do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for $what"
+        screen
+        buttons=$(python3 "$here/weston_screen.py" buttons "$work/screen$shot")
+        if "$condition"; then
+            return 0
+        fi
+        sleep 0.3
+    done
+    fail "no $what; maximise buttons seen: ${buttons:-none}"
+}
+info_shown() { matched=$(grep ' dark$' <<<"$buttons"); }
+main_alone() { [[ -n $buttons && $buttons != *dark* && $(wc -l <<<"$buttons") == 1 ]]; }
+formulas_shown() { matched=$(grep -v "^$mx $my " <<<"$buttons"); }
+
+# Asks to maximise a window, then checks that the program runs on and that the screen below
+# weston's panel looks as before (but for a blinking text cursor).
+survives() {
+    local what=$1
+    shift
+    screen
+    local before=$shot
+    "$@"
+    sleep 1.5
+    kill -0 "$pid" 2>/dev/null || fail "maximising $what ended the program"
+    screen
+    local changed
+    changed=$(python3 "$here/weston_screen.py" differing "$work/screen$before" "$work/screen$shot" 32)
+    ((changed < 100)) || fail "maximising $what changed $changed pixels of the screen"
+}
+
+# Makes a window draw itself again: a button pressed, the pointer taken off it before it is let
+# go. A window that took a maximised state at its own size is ended by weston at its next frame.
+redraw() {
+    xdotool mousemove "$1" "$2" mousedown 1
+    sleep 0.3
+    xdotool mousemove 1010 760 mouseup 1
+}
+# Clicks the maximise button at $1 $2, then redraws by the button at $3 $4.
+maximise_by_button() {
+    xdotool mousemove "$1" "$2" click 1
+    sleep 0.5
+    redraw "$3" "$4"
+}
+# Weston's own shortcut maximises the window that has the keyboard.
+maximise_by_shortcut() {
+    xdotool key super+shift+m
+    sleep 0.5
+    redraw "$1" "$2"
+}
+
+# Every start begins with the info window in front of the main window; its content below the
+# title bar is dark.
+wait_until info_shown "info window at the start"
+read -r x y _ <<<"$matched"
+# "Schließen" lies 105 pixels left of and 219 below the maximise button's middle.
+survives "the info window by its title bar" maximise_by_button "$x" "$y" $((x - 105)) $((y + 219))
+survives "the info window by weston's shortcut" maximise_by_shortcut $((x - 105)) $((y + 219))
+xdotool key Escape
+
+wait_until main_alone "main window alone after the info window"
+read -r mx my _ <<<"$buttons"
+survives "the main window by its title bar" xdotool mousemove "$mx" "$my" click 1
+
+# A click in the main window's client area, which starts 589 pixels left of and 15 below the
+# maximise button's middle.
+click() {
+    xdotool mousemove $((mx - 589 + $1)) $((my + 15 + $2)) click 1
+    sleep 0.3
+}
+for _ in 1 2 3; do
+    click 219 62 # the beer stepper's up arrow
+done
+# The window draws on: frozen, it would show the old count.
+after_maximise=$shot
+screen
+changed=$(python3 "$here/weston_screen.py" differing "$work/screen$after_maximise" "$work/screen$shot" 32)
+((changed > 20)) || fail "the main window no longer draws itself after being maximised"
+click 540 254 # the round "K" button
+timeout 10 wl-paste --no-newline >"$work/report" || fail "wl-paste read nothing"
+report=$(cat "$work/report"; printf x)
+report=${report%x}
+if [[ "$report" != "$expected_report" ]]; then
+    echo "the report differs from the expected one:"
+    diff <(printf '%s' "$expected_report" | od -c) <(printf '%s' "$report" | od -c) | head -40
+    fail "wrong report"
+fi
+
+# wl-paste took the keyboard for a moment: a click, not a key.
+click 540 306 # the round "F" button
+wait_until formulas_shown "formula window"
+read -r fx fy _ <<<"$matched"
+# "Schließen" lies 5 pixels left of and 334 below the maximise button's middle.
+survives "the formula window by its title bar" \
+    maximise_by_button "$fx" "$fy" $((fx - 5)) $((fy + 334))
+xdotool key Escape
+sleep 0.5
+
+# The main window's close button, 23 pixels right of the maximise button's middle.
+xdotool mousemove $((mx + 23)) "$my" click 1
+status=0
+timeout 10 tail --pid="$pid" -f /dev/null || fail "closing the main window did not end the program"
+wait "$pid" || status=$?
+[[ $status == 0 ]] || fail "closing the main window ended the program with status $status"
+DRIVE
+
+# weston's output fills the virtual screen. Not display 99, where another test's server may
+# still be going away: xvfb-run -a would take it as free.
+status=0
+timeout 100 xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1024x768x24" \
+    bash "$workdir/drive.sh" "$program" "$workdir" "$here" || status=$?
+if ((status != 0)); then
+    ((status != 124)) || echo "FAIL: driving the program did not finish"
+    exit 1
+fi
+echo "1 passed, 0 failed"
