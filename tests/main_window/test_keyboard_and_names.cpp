@@ -103,7 +103,7 @@ void KeyboardAndNamesTest::altKeysRunTheirCommandOnce()
     QFETCH(int, page);
     QFETCH(QString, focus);
 
-    Program p;
+    ProgramFixture p;
     p.form->controls().PageControl1->setCurrentIndex(page);
     auto *field = p.form->findChild<QWidget *>(focus);
     QVERIFY(field);
@@ -143,7 +143,7 @@ void KeyboardAndNamesTest::altWithACharacterTypesNothing()
     QFETCH(QString, field);
     QFETCH(QString, typed);
 
-    Program p;
+    ProgramFixture p;
     p.form->controls().PageControl1->setCurrentIndex(page);
     auto *widget = p.form->findChild<QWidget *>(field);
     widget->setFocus();
@@ -166,10 +166,10 @@ void KeyboardAndNamesTest::altWithACharacterTypesNothing()
 
 void KeyboardAndNamesTest::commandKeysStayWithTheMainWindow()
 {
-    Program p;
+    ProgramFixture p;
     QGuiApplication::clipboard()->setText(u"vorher"_s);
     int shown = 0;
-    whenModal(p.form.get(), [&](QWidget *modal) {
+    whenModal(p.form, [&](QWidget *modal) {
         ++shown;
         // In the info window the main window's keys do nothing: no copy, no second window.
         QTest::keyClick(modal, Qt::Key_K, Qt::AltModifier);
@@ -202,12 +202,12 @@ void KeyboardAndNamesTest::secondaryWindowsCloseFromTheKeyboard()
     QFETCH(Qt::Key, key);
     QFETCH(bool, focusOnLabel);
 
-    Program p;
-    QDialog *expected = opener == Qt::Key_I ? static_cast<QDialog *>(p.info.get())
-                                            : static_cast<QDialog *>(p.formulas.get());
+    ProgramFixture p;
+    QDialog *expected =
+        opener == Qt::Key_I ? static_cast<QDialog *>(p.info) : static_cast<QDialog *>(p.formulas());
     QWidget *shown = nullptr;
     bool closeIsDefault = false;
-    whenModal(p.form.get(), [&](QWidget *modal) {
+    whenModal(p.form, [&](QWidget *modal) {
         shown = modal;
         auto *close = modal->findChild<QPushButton *>(u"Button1"_s);
         closeIsDefault = close && close->isDefault() && close->text() == u"Schließen"_s;
@@ -220,9 +220,9 @@ void KeyboardAndNamesTest::secondaryWindowsCloseFromTheKeyboard()
     QVERIFY(closeIsDefault);
     QVERIFY(!expected->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QTRY_COMPARE(QApplication::activeWindow(), p.form.get());
+    QTRY_COMPARE(QApplication::activeWindow(), p.form);
     // And it opens again as before.
-    whenModal(p.form.get(), [](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    whenModal(p.form, [](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     QTest::keyClick(p.form->controls().Memo2, opener, Qt::AltModifier);
     QVERIFY(!expected->isVisible());
 }
@@ -297,9 +297,8 @@ void KeyboardAndNamesTest::everyControlHasItsAccessibleNameRoleAndDescription()
     QFETCH(QString, description);
     QFETCH(QString, value);
 
-    Program p(false);
-    auto *widget =
-        control == p.form->objectName() ? p.form.get() : p.form->findChild<QWidget *>(control);
+    ProgramFixture p(ProgramFixture::Hidden);
+    auto *widget = control == p.form->objectName() ? p.form : p.form->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *iface = accessibleOf(widget);
     QVERIFY(iface && iface->isValid());
@@ -317,7 +316,7 @@ void KeyboardAndNamesTest::everyControlHasItsAccessibleNameRoleAndDescription()
             QCOMPARE(iface->text(QAccessible::Value), value);
     }
     // Found from the window down, as a screen reader walks the tree.
-    if (widget != p.form.get()) {
+    if (widget != p.form) {
         QAccessibleInterface *parent = iface->parent();
         QVERIFY(parent);
         QVERIFY(parent->indexOfChild(iface) >= 0);
@@ -348,7 +347,7 @@ void KeyboardAndNamesTest::roundButtonsArePushButtonsWithTheirKeys()
     QFETCH(QString, key);
     QFETCH(int, command);
 
-    Program p;
+    ProgramFixture p;
     QGuiApplication::clipboard()->setText(u"vorher"_s);
     THemisphereButton *b = p.button(button);
     QAccessibleInterface *iface = accessibleOf(b);
@@ -380,7 +379,7 @@ void KeyboardAndNamesTest::roundButtonsArePushButtonsWithTheirKeys()
 
 void KeyboardAndNamesTest::chartDescriptionFollowsEveryRecompute()
 {
-    Program p(false);
+    ProgramFixture p(ProgramFixture::Hidden);
     QAccessibleInterface *chart = accessibleOf(p.form->controls().PaintBox1);
     QAccessibleInterface *effect = accessibleOf(p.form->controls().Memo1);
 
