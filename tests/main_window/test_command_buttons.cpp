@@ -68,7 +68,12 @@ class CommandButtonsTest : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(registerPixelFonts()); }
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void init();
+    void cleanup()
+    {
+        m_program.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
 
     void buttonsCarryTheirLayoutValues_data();
     void buttonsCarryTheirLayoutValues();
@@ -81,7 +86,24 @@ private slots:
     void buttonClicksRunTheirCommands_data();
     void buttonClicksRunTheirCommands();
     void infoWindowGreetsEveryStartOnce();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };
+
+void CommandButtonsTest::init()
+{
+    const QString test = QString::fromLatin1(QTest::currentTestFunction());
+    // Loads its own layout: no program needed.
+    if (test == u"damagedStoredImagesAreRenderedAfresh"_s)
+        return;
+    // These look at the windows as they are built, before the main window is shown.
+    static const QStringList beforeShowing{
+        u"buttonsCarryTheirLayoutValues"_s, u"storedImagesEqualAFreshRender"_s,
+        u"onlyTheButtonsAndTheWeightFieldShowToolTips"_s, u"infoWindowGreetsEveryStartOnce"_s};
+    m_program = std::make_unique<ProgramFixture>(
+        beforeShowing.contains(test) ? ProgramFixture::Hidden : ProgramFixture::Shown);
+}
 
 void CommandButtonsTest::buttonsCarryTheirLayoutValues_data()
 {
@@ -115,7 +137,7 @@ void CommandButtonsTest::buttonsCarryTheirLayoutValues()
     QFETCH(QPoint, labelPlace);
     QFETCH(QString, labelText);
 
-    ProgramFixture p(ProgramFixture::Hidden);
+    ProgramFixture &p = *m_program;
     const THemisphereButton *b = p.button(name);
     QVERIFY(b);
     QCOMPARE(b->geometry(), QRect(place, QSize(25, 25)));
@@ -159,7 +181,7 @@ void CommandButtonsTest::buttonsCarryTheirLayoutValues()
 
 void CommandButtonsTest::storedImagesEqualAFreshRender()
 {
-    ProgramFixture p(ProgramFixture::Hidden);
+    ProgramFixture &p = *m_program;
     for (THemisphereButton *b : p.form->findChildren<THemisphereButton *>()) {
         const QByteArray out = b->ImageOut().SaveToStream();
         const QByteArray in = b->ImageIn().SaveToStream();
@@ -224,7 +246,7 @@ void CommandButtonsTest::damagedStoredImagesAreRenderedAfresh()
 
 void CommandButtonsTest::onlyTheButtonsAndTheWeightFieldShowToolTips()
 {
-    ProgramFixture p(ProgramFixture::Hidden);
+    ProgramFixture &p = *m_program;
     QStringList withTips;
     for (const QWidget *w : p.form->findChildren<QWidget *>()) {
         if (!w->toolTip().isEmpty())
@@ -273,7 +295,7 @@ void CommandButtonsTest::captionLabelsActForTheirButtons()
     QFETCH(bool, releasedOff);
     QFETCH(int, runs);
 
-    ProgramFixture p;
+    ProgramFixture &p = *m_program;
     QGuiApplication::clipboard()->setText(u"vorher"_s);
     auto *caption = p.form->findChild<QLabel *>(label);
     THemisphereButton *b = p.button(button);
@@ -308,7 +330,7 @@ void CommandButtonsTest::buttonClicksRunTheirCommands()
 {
     QFETCH(QString, button);
     QFETCH(int, command);
-    ProgramFixture p;
+    ProgramFixture &p = *m_program;
     QGuiApplication::clipboard()->setText(u"vorher"_s);
     THemisphereButton *b = p.button(button);
     CommandWatch watch;
@@ -321,7 +343,7 @@ void CommandButtonsTest::buttonClicksRunTheirCommands()
 
 void CommandButtonsTest::infoWindowGreetsEveryStartOnce()
 {
-    ProgramFixture p(ProgramFixture::Hidden);
+    ProgramFixture &p = *m_program;
     int infoShowings = 0;
     bool blocked = false;
     whenModal(p.form, [&](QWidget *modal) {

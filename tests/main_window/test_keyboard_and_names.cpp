@@ -48,7 +48,12 @@ class KeyboardAndNamesTest : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(registerPixelFonts()); }
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void init();
+    void cleanup()
+    {
+        m_program.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
 
     void altKeysRunTheirCommandOnce_data();
     void altKeysRunTheirCommandOnce();
@@ -62,7 +67,20 @@ private slots:
     void roundButtonsArePushButtonsWithTheirKeys_data();
     void roundButtonsArePushButtonsWithTheirKeys();
     void chartDescriptionFollowsEveryRecompute();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };
+
+void KeyboardAndNamesTest::init()
+{
+    const QString test = QString::fromLatin1(QTest::currentTestFunction());
+    // These look at the windows as they are built, before the main window is shown.
+    static const QStringList beforeShowing{u"everyControlHasItsAccessibleNameRoleAndDescription"_s,
+                                           u"chartDescriptionFollowsEveryRecompute"_s};
+    m_program = std::make_unique<ProgramFixture>(
+        beforeShowing.contains(test) ? ProgramFixture::Hidden : ProgramFixture::Shown);
+}
 
 void KeyboardAndNamesTest::altKeysRunTheirCommandOnce_data()
 {
@@ -103,7 +121,7 @@ void KeyboardAndNamesTest::altKeysRunTheirCommandOnce()
     QFETCH(int, page);
     QFETCH(QString, focus);
 
-    ProgramFixture p;
+    ProgramFixture &p = *m_program;
     p.form->controls().PageControl1->setCurrentIndex(page);
     auto *field = p.form->findChild<QWidget *>(focus);
     QVERIFY(field);
@@ -143,7 +161,7 @@ void KeyboardAndNamesTest::altWithACharacterTypesNothing()
     QFETCH(QString, field);
     QFETCH(QString, typed);
 
-    ProgramFixture p;
+    ProgramFixture &p = *m_program;
     p.form->controls().PageControl1->setCurrentIndex(page);
     auto *widget = p.form->findChild<QWidget *>(field);
     widget->setFocus();
@@ -166,7 +184,7 @@ void KeyboardAndNamesTest::altWithACharacterTypesNothing()
 
 void KeyboardAndNamesTest::commandKeysStayWithTheMainWindow()
 {
-    ProgramFixture p;
+    ProgramFixture &p = *m_program;
     QGuiApplication::clipboard()->setText(u"vorher"_s);
     int shown = 0;
     whenModal(p.form, [&](QWidget *modal) {
@@ -202,7 +220,7 @@ void KeyboardAndNamesTest::secondaryWindowsCloseFromTheKeyboard()
     QFETCH(Qt::Key, key);
     QFETCH(bool, focusOnLabel);
 
-    ProgramFixture p;
+    ProgramFixture &p = *m_program;
     QDialog *expected =
         opener == Qt::Key_I ? static_cast<QDialog *>(p.info) : static_cast<QDialog *>(p.formulas());
     QWidget *shown = nullptr;
@@ -297,7 +315,7 @@ void KeyboardAndNamesTest::everyControlHasItsAccessibleNameRoleAndDescription()
     QFETCH(QString, description);
     QFETCH(QString, value);
 
-    ProgramFixture p(ProgramFixture::Hidden);
+    ProgramFixture &p = *m_program;
     auto *widget = control == p.form->objectName() ? p.form : p.form->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *iface = accessibleOf(widget);
@@ -347,7 +365,7 @@ void KeyboardAndNamesTest::roundButtonsArePushButtonsWithTheirKeys()
     QFETCH(QString, key);
     QFETCH(int, command);
 
-    ProgramFixture p;
+    ProgramFixture &p = *m_program;
     QGuiApplication::clipboard()->setText(u"vorher"_s);
     THemisphereButton *b = p.button(button);
     QAccessibleInterface *iface = accessibleOf(b);
@@ -379,7 +397,7 @@ void KeyboardAndNamesTest::roundButtonsArePushButtonsWithTheirKeys()
 
 void KeyboardAndNamesTest::chartDescriptionFollowsEveryRecompute()
 {
-    ProgramFixture p(ProgramFixture::Hidden);
+    ProgramFixture &p = *m_program;
     QAccessibleInterface *chart = accessibleOf(p.form->controls().PaintBox1);
     QAccessibleInterface *effect = accessibleOf(p.form->controls().Memo1);
 
