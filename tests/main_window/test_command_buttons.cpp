@@ -1,4 +1,4 @@
-#include "command_fixtures.h"
+#include "command_watch.h"
 
 #include "Hemibtn/hemisphere_button.h"
 #include "Hemibtn/hemisphere_layout.h"

@@ -1,4 +1,4 @@
-#include "command_fixtures.h"
+#include "command_watch.h"
 
 #include "toolkit/graphics/tfont.h"
 

@@ -757,10 +757,9 @@ void StormTest::oneGestureShowsOneMessage_data()
 void StormTest::oneGestureShowsOneMessage()
 {
     QFETCH(bool, reset);
-    QStringList messages;
-    TForm1 form(germanNumberFormat(), [&messages](const QString &m) { messages.append(m); });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ProgramFixture p;
+    TForm1 &form = *p.form;
+    QStringList &messages = p.messages;
     QVERIFY(activate(&form));
     QTabBar *tabs = form.controls().PageControl1->tabBar();
     if (reset) {
