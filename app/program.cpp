@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "toolkit/graphics/tfont.h"
+#include "toolkit/text/user_number_format.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -23,7 +24,11 @@ ApplicationSettings::ApplicationSettings(QApplication &app)
         app.installTranslator(&m_qtTexts);
 }
 
-Program::Program()
+Program::Program() : Program(userNumberFormat(), ErrorReporter())
+{}
+
+Program::Program(const NumberFormat &numberFormat, ErrorReporter reporter)
+    : Form1(numberFormat, std::move(reporter))
 {
     Form1.setSecondaryWindows(&Form2, [this] { return &Form3(); });
 }

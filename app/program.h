@@ -30,7 +30,10 @@ struct Program
     TForm1 Form1;
     TForm2 Form2;
 
+    // The user's number settings and message boxes, as the program runs.
     Program();
+    // Tests pass fixed number settings and a reporter that records the messages.
+    Program(const NumberFormat &numberFormat, ErrorReporter reporter);
     Q_DISABLE_COPY_MOVE(Program)
 
     // Shows the main window; its first activation shows the info window in front of it.

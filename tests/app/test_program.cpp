@@ -1,6 +1,7 @@
 // The program's start as main() does it: the application's settings and the windows it makes.
 #include "app/program.h"
 #include "tests/when_modal.h"
+#include "ui_Form1.h"
 
 #include <QApplication>
 #include <QTest>
@@ -27,6 +28,7 @@ class ProgramTest : public QObject
 private slots:
     void applicationSpeaksInTheToolkitsFont();
     void formulaWindowIsMadeWhenFirstShownAndKept();
+    void givenNumberSettingsAndReporterReachTheMainWindow();
 };
 
 void ProgramTest::applicationSpeaksInTheToolkitsFont()
@@ -73,6 +75,30 @@ void ProgramTest::formulaWindowIsMadeWhenFirstShownAndKept()
         QCOMPARE(shown.last(), &program.Form3());
         QCOMPARE(formulaWindows(), 1);
     }
+}
+
+void ProgramTest::givenNumberSettingsAndReporterReachTheMainWindow()
+{
+    QStringList messages;
+    // Swiss settings: no locale of a test machine gives them.
+    Program program(NumberFormat{".", "'"},
+                    [&messages](const QString &message) { messages.append(message); });
+    // Had the program shown its own box instead, it is closed and noted.
+    bool boxShown = false;
+    QObject boxWatch;
+    whenModal(&boxWatch, [&boxShown](QWidget *modal) {
+        boxShown = true;
+        modal->close();
+    });
+    const Ui::Form1 &controls = program.Form1.controls();
+    controls.Edit2->setText(u"1.5"_s);
+    QCOMPARE(controls.Memo4->toPlainText(), u"75 g"_s);
+    controls.Edit2->setText(u"1000"_s);
+    QCOMPARE(controls.Memo4->toPlainText(), u"50'000 g"_s);
+    QVERIFY(messages.isEmpty());
+    controls.Edit2->setText(u"1,5"_s);
+    QCOMPARE(messages, QStringList{u"'1,5' ist kein gültiger Gleitkommawert."_s});
+    QVERIFY(!boxShown);
 }
 
 QTEST_MAIN(ProgramTest)

@@ -2,6 +2,7 @@
 #include "info_windows/tform2.h"
 #include "info_windows/tform3.h"
 #include "main_window/tform1.h"
+#include "tests/program_fixture.h"
 #include "toolkit/controls/classic_style.h"
 #include "toolkit/controls/tradiogroup.h"
 #include "toolkit/controls/tupdown.h"
@@ -46,30 +47,6 @@ bool classicStyle()
     if (qApp->devicePixelRatio() != 1)                                                             \
     QSKIP("one-times pixels are measured on a one-times screen")
 
-QRect placeIn(const QWidget *root, const QWidget *widget)
-{
-    return {widget->mapTo(root, QPoint(0, 0)), widget->size()};
-}
-
-// A window as the screen shows it, at one or two device pixels per pixel.
-// On a screen of that ratio it is what the screen shows; otherwise it is drawn as such a
-// screen would draw it. Either way one device pixel per image pixel.
-QImage shotOf(QWidget *root, qreal ratio)
-{
-    QImage image;
-    if (root->devicePixelRatio() == ratio) {
-        image = root->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    } else {
-        image = QImage(root->size() * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        image.fill(root->palette().color(QPalette::Window));
-        QPainter painter(&image);
-        root->render(&painter);
-    }
-    image.setDevicePixelRatio(1);
-    return image;
-}
-
 // The info and formula windows, shown side by side with the main window's tests.
 struct SecondaryWindows
 {
@@ -94,38 +71,12 @@ struct SecondaryWindows
     }
 };
 
-struct Window
+// No text cursor in the pictures.
+void hideTextCursor(const ProgramFixture &w)
 {
-    QStringList messages;
-    std::unique_ptr<TForm1> form;
-
-    Window()
-    {
-        form = std::make_unique<TForm1>(germanNumberFormat(),
-                                        [this](const QString &m) { messages.append(m); });
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        // No text cursor in the pictures.
-        form->controls().Memo2->clearFocus();
-        QCoreApplication::processEvents();
-    }
-
-    // The controls by their layout names; the window itself is form.
-    const Ui::Form1 *operator->() const { return &form->controls(); }
-
-    QRect placeOf(const QWidget *widget) const { return placeIn(form.get(), widget); }
-
-    QImage shot(qreal ratio = 1) const { return shotOf(form.get(), ratio); }
-
-    void showPageOf(const QWidget *widget) const
-    {
-        for (int i = 0; i < form->controls().PageControl1->count(); ++i) {
-            if (form->controls().PageControl1->widget(i)->isAncestorOf(widget))
-                form->controls().PageControl1->setCurrentIndex(i);
-        }
-        QCoreApplication::processEvents();
-    }
-};
+    w->Memo2->clearFocus();
+    QCoreApplication::processEvents();
+}
 
 // Whether every pixel of the line from `from`, `count` steps of `step`, differs from `bg`.
 bool allDiffer(const QImage &image, QPoint from, QPoint step, int count, QRgb bg)
@@ -234,7 +185,12 @@ class LookTest : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(registerPixelFonts()); }
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void init();
+    void cleanup()
+    {
+        m_program.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
 
     void theUsersStyleWins();
     void controlsKeepTheirPlaces_data();
@@ -267,7 +223,22 @@ private:
     void checkFrame(QWidget *root, QWidget *widget, int topLine, bool leftFree, bool rightFree);
     void checkStrokes(const QImage &image, const QRect &area, QRgb bg, bool bold);
     void measureContrast(double &ratio);
+
+    std::unique_ptr<ProgramFixture> m_program;
 };
+
+void LookTest::init()
+{
+    // These show no main window, or build theirs under another palette.
+    static const QStringList ownWindows{
+        u"secondaryWindowFramesFillTheirPlaces"_s, u"infoWindowLineLiesAtTheBevelsBottom"_s,
+        u"roundButtonDoublesEveryPixel"_s,         u"secondaryWindowBoldTextsHaveTwoPixelStrokes"_s,
+        u"secondaryWindowsDoubleEveryPixel"_s,     u"marksStandOutUnderADarkPalette"_s};
+    if (ownWindows.contains(QString::fromLatin1(QTest::currentTestFunction())))
+        return;
+    m_program = std::make_unique<ProgramFixture>();
+    hideTextCursor(*m_program);
+}
 
 void LookTest::theUsersStyleWins()
 {
@@ -280,7 +251,7 @@ void LookTest::theUsersStyleWins()
         QCOMPARE(QApplication::style()->name(), expectedStyle());
     }
     // Whatever the style, the window works.
-    Window w;
+    ProgramFixture &w = *m_program;
     w->Edit2->setText(u"1"_s);
     QCOMPARE(w->Memo2->toPlainText(), u"0,436 °/oo"_s);
     QVERIFY(w.messages.isEmpty());
@@ -320,7 +291,7 @@ void LookTest::controlsKeepTheirPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    Window w;
+    ProgramFixture &w = *m_program;
     auto *widget = w.form->findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), place);
@@ -365,11 +336,11 @@ void LookTest::framesFillTheirPlaces()
     QFETCH(int, topLine);
     QFETCH(bool, leftFree);
     QFETCH(bool, rightFree);
-    Window w;
+    ProgramFixture &w = *m_program;
     auto *widget = w.form->findChild<QWidget *>(name);
     QVERIFY(widget);
     w.showPageOf(widget);
-    checkFrame(w.form.get(), widget, topLine, leftFree, rightFree);
+    checkFrame(w.form, widget, topLine, leftFree, rightFree);
 }
 
 void LookTest::checkFrame(QWidget *root, QWidget *widget, int topLine, bool leftFree,
@@ -444,7 +415,7 @@ void LookTest::pagesStartFourPixelsIn()
 {
     if (!classicStyle())
         QSKIP("the user's style places its own pages");
-    Window w;
+    ProgramFixture &w = *m_program;
     for (int i = 0; i < w->PageControl1->count(); ++i) {
         const QWidget *page = w->PageControl1->widget(i);
         w.showPageOf(page->findChild<QWidget *>());
@@ -458,7 +429,7 @@ void LookTest::trackBarThumbIsTwentyPixelsLong()
     SKIP_ON_A_SCALED_SCREEN();
     if (!classicStyle())
         QSKIP("the user's style draws its own thumb");
-    Window w;
+    ProgramFixture &w = *m_program;
     w.showPageOf(w->TrackBar1);
     QStyleOptionSlider option;
     option.initFrom(w->TrackBar1);
@@ -472,7 +443,7 @@ void LookTest::trackBarThumbIsTwentyPixelsLong()
         QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, w->TrackBar1);
     QCOMPARE(thumb.height(), 20);
     // And the thumb covers all its 20 rows: with the thumb moved away, each of them changes.
-    const QRect columns(w->TrackBar1->mapTo(w.form.get(), thumb.topLeft()), thumb.size());
+    const QRect columns(w->TrackBar1->mapTo(w.form, thumb.topLeft()), thumb.size());
     const QImage with = w.shot();
     w->TrackBar1->SetPosition(0);
     const QImage without = w.shot();
@@ -503,7 +474,7 @@ void LookTest::boldTextsHaveTwoPixelStrokes()
     SKIP_ON_A_SCALED_SCREEN();
     QFETCH(QString, name);
     QFETCH(bool, bold);
-    Window w;
+    ProgramFixture &w = *m_program;
     auto *widget = w.form->findChild<QWidget *>(name);
     QVERIFY(widget);
     const QImage image = w.shot();
@@ -525,7 +496,7 @@ void LookTest::checkStrokes(const QImage &image, const QRect &area, QRgb bg, boo
 
 void LookTest::lastPanelReachesTheBarsEdge()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     const TStatusBar *bar = w->StatusBar1;
     QCOMPARE(bar->panel(0)->geometry(), QRect(0, 2, 210, 18));
     QCOMPARE(bar->panel(1)->geometry(), QRect(212, 2, 414, 18));
@@ -534,7 +505,7 @@ void LookTest::lastPanelReachesTheBarsEdge()
 void LookTest::longestHintShowsWhole()
 {
     SKIP_ON_A_SCALED_SCREEN();
-    Window w;
+    ProgramFixture &w = *m_program;
     w.form->Label13MouseMove();
     const QString hint =
         u"Zeitraum bis zum Höchstpegel inklusive Verzögerung durch die Mahlzeit."_s;
@@ -569,7 +540,7 @@ void LookTest::longestHintShowsWhole()
 void LookTest::chartFrameShowsBelowTheChart()
 {
     SKIP_ON_A_SCALED_SCREEN();
-    Window w;
+    ProgramFixture &w = *m_program;
     const QRgb bg = w.form->palette().color(QPalette::Window).rgb();
     const QRgb edge = w->Bevel2->palette().color(QPalette::Light).rgb();
     for (const QString &litres : {u"1"_s, u"50"_s}) { // drawn; too high to draw: cleared
@@ -608,7 +579,7 @@ void LookTest::doubledScreenDoublesEveryPixel_data()
 void LookTest::doubledScreenDoublesEveryPixel()
 {
     QFETCH(QString, name);
-    Window w;
+    ProgramFixture &w = *m_program;
     auto *widget = w.form->findChild<QWidget *>(name);
     QVERIFY(widget);
     QRect area = w.placeOf(widget);
@@ -720,9 +691,9 @@ void LookTest::wholeWindowsScaleEveryPixel()
     QFETCH(QString, window);
     // On a one-times screen the window is drawn as a screen at 200 % would draw it.
     const int factor = qMax(2, qRound(qApp->devicePixelRatio()));
-    Window w;
+    ProgramFixture &w = *m_program;
     SecondaryWindows windows;
-    QWidget *root = window == u"Form1"_s ? w.form.get() : windows.byName(window);
+    QWidget *root = window == u"Form1"_s ? w.form : windows.byName(window);
     const QImage once = shotOf(root, 1);
     const QImage scaled = shotOf(root, factor);
     const QImage expected =
@@ -883,9 +854,10 @@ void LookTest::measureContrast(double &ratio)
     QFETCH(QString, name);
     QFETCH(QString, part);
     QFETCH(QPalette::ColorRole, background);
-    Window w;
+    ProgramFixture w;
+    hideTextCursor(w);
     SecondaryWindows windows;
-    QWidget *root = window == u"Form1"_s ? w.form.get() : windows.byName(window);
+    QWidget *root = window == u"Form1"_s ? w.form : windows.byName(window);
     auto *widget = root->findChild<QWidget *>(name);
     QVERIFY(widget);
     w.showPageOf(widget);

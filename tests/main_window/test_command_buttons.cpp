@@ -1,4 +1,4 @@
-#include "command_fixtures.h"
+#include "command_watch.h"
 
 #include "Hemibtn/hemisphere_button.h"
 #include "Hemibtn/hemisphere_layout.h"
@@ -68,7 +68,12 @@ class CommandButtonsTest : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(registerPixelFonts()); }
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void init();
+    void cleanup()
+    {
+        m_program.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
 
     void buttonsCarryTheirLayoutValues_data();
     void buttonsCarryTheirLayoutValues();
@@ -81,7 +86,24 @@ private slots:
     void buttonClicksRunTheirCommands_data();
     void buttonClicksRunTheirCommands();
     void infoWindowGreetsEveryStartOnce();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };
+
+void CommandButtonsTest::init()
+{
+    const QString test = QString::fromLatin1(QTest::currentTestFunction());
+    // Loads its own layout: no program needed.
+    if (test == u"damagedStoredImagesAreRenderedAfresh"_s)
+        return;
+    // These look at the windows as they are built, before the main window is shown.
+    static const QStringList beforeShowing{
+        u"buttonsCarryTheirLayoutValues"_s, u"storedImagesEqualAFreshRender"_s,
+        u"onlyTheButtonsAndTheWeightFieldShowToolTips"_s, u"infoWindowGreetsEveryStartOnce"_s};
+    m_program = std::make_unique<ProgramFixture>(
+        beforeShowing.contains(test) ? ProgramFixture::Hidden : ProgramFixture::Shown);
+}
 
 void CommandButtonsTest::buttonsCarryTheirLayoutValues_data()
 {
@@ -115,7 +137,7 @@ void CommandButtonsTest::buttonsCarryTheirLayoutValues()
     QFETCH(QPoint, labelPlace);
     QFETCH(QString, labelText);
 
-    Program p(false);
+    ProgramFixture &p = *m_program;
     const THemisphereButton *b = p.button(name);
     QVERIFY(b);
     QCOMPARE(b->geometry(), QRect(place, QSize(25, 25)));
@@ -159,7 +181,7 @@ void CommandButtonsTest::buttonsCarryTheirLayoutValues()
 
 void CommandButtonsTest::storedImagesEqualAFreshRender()
 {
-    Program p(false);
+    ProgramFixture &p = *m_program;
     for (THemisphereButton *b : p.form->findChildren<THemisphereButton *>()) {
         const QByteArray out = b->ImageOut().SaveToStream();
         const QByteArray in = b->ImageIn().SaveToStream();
@@ -224,7 +246,7 @@ void CommandButtonsTest::damagedStoredImagesAreRenderedAfresh()
 
 void CommandButtonsTest::onlyTheButtonsAndTheWeightFieldShowToolTips()
 {
-    Program p(false);
+    ProgramFixture &p = *m_program;
     QStringList withTips;
     for (const QWidget *w : p.form->findChildren<QWidget *>()) {
         if (!w->toolTip().isEmpty())
@@ -273,7 +295,7 @@ void CommandButtonsTest::captionLabelsActForTheirButtons()
     QFETCH(bool, releasedOff);
     QFETCH(int, runs);
 
-    Program p;
+    ProgramFixture &p = *m_program;
     QGuiApplication::clipboard()->setText(u"vorher"_s);
     auto *caption = p.form->findChild<QLabel *>(label);
     THemisphereButton *b = p.button(button);
@@ -308,7 +330,7 @@ void CommandButtonsTest::buttonClicksRunTheirCommands()
 {
     QFETCH(QString, button);
     QFETCH(int, command);
-    Program p;
+    ProgramFixture &p = *m_program;
     QGuiApplication::clipboard()->setText(u"vorher"_s);
     THemisphereButton *b = p.button(button);
     CommandWatch watch;
@@ -321,14 +343,14 @@ void CommandButtonsTest::buttonClicksRunTheirCommands()
 
 void CommandButtonsTest::infoWindowGreetsEveryStartOnce()
 {
-    Program p(false);
+    ProgramFixture &p = *m_program;
     int infoShowings = 0;
     bool blocked = false;
-    whenModal(p.form.get(), [&](QWidget *modal) {
-        QCOMPARE(modal, p.info.get());
+    whenModal(p.form, [&](QWidget *modal) {
+        QCOMPARE(modal, p.info);
         // The main window takes no input meanwhile: a click on the beer stepper's up arrow
         // goes nowhere.
-        const QPoint arrow = p.form->controls().UpDown1->mapTo(p.form.get(), QPoint(7, 5));
+        const QPoint arrow = p.form->controls().UpDown1->mapTo(p.form, QPoint(7, 5));
         QTest::mouseClick(p.form->windowHandle(), Qt::LeftButton, {}, arrow);
         QCoreApplication::processEvents();
         blocked = p.form->controls().Edit2->text() == u"0"_s;
@@ -351,19 +373,19 @@ void CommandButtonsTest::infoWindowGreetsEveryStartOnce()
     QTRY_COMPARE(infoShowings, 1);
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(blocked);
-    QTRY_COMPARE(QApplication::activeWindow(), p.form.get());
+    QTRY_COMPARE(QApplication::activeWindow(), p.form);
     QCOMPARE(p.info->controls().Label6->text(), u"Pegulon 3.1"_s);
 
     // Back from the formula window, the main window is activated again: no info window.
-    whenModal(p.form.get(), [](QWidget *modal) { modal->close(); });
+    whenModal(p.form, [](QWidget *modal) { modal->close(); });
     QTest::mouseClick(p.form->controls().Label24, Qt::LeftButton);
-    QTRY_COMPARE(QApplication::activeWindow(), p.form.get());
+    QTRY_COMPARE(QApplication::activeWindow(), p.form);
     QTest::qWait(50);
     QCOMPARE(infoShowings, 1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     // Now it is working: the same click reaches the stepper.
-    const QPoint arrow = p.form->controls().UpDown1->mapTo(p.form.get(), QPoint(7, 5));
+    const QPoint arrow = p.form->controls().UpDown1->mapTo(p.form, QPoint(7, 5));
     QTest::mouseClick(p.form->windowHandle(), Qt::LeftButton, {}, arrow);
     QTRY_COMPARE(p.form->controls().Edit2->text(), u"0,1"_s);
     p.info->removeEventFilter(&counter);

@@ -1,6 +1,7 @@
 #include "main_window/drink_table.h"
 #include "main_window/tform1.h"
 #include "model/start_values.h"
+#include "tests/program_fixture.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
@@ -14,21 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-std::unique_ptr<TForm1> shownWindow(int *runs)
-{
-    auto form = std::make_unique<TForm1>(germanNumberFormat(), [](const QString &) {});
-    form->setRecomputeProbe([runs](int) { ++*runs; });
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
-    QCoreApplication::processEvents();
-    return form;
-}
-
-} // namespace
-
 // The drinks' table and the start values, held against the layout and the wiring of the window.
 class DrinkTableTest : public QObject
 {
@@ -36,12 +22,20 @@ class DrinkTableTest : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(registerPixelFonts()); }
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void init() { m_program = std::make_unique<ProgramFixture>(); }
+    void cleanup()
+    {
+        m_program.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
 
     void quickDrinksAgreeWithTheLayout_data();
     void quickDrinksAgreeWithTheLayout();
     void fineDrinksAgreeWithTheLayout();
     void freshWindowHoldsTheStartValues();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };
 
 void DrinkTableTest::quickDrinksAgreeWithTheLayout_data()
@@ -54,9 +48,8 @@ void DrinkTableTest::quickDrinksAgreeWithTheLayout_data()
 void DrinkTableTest::quickDrinksAgreeWithTheLayout()
 {
     QFETCH(int, drink);
-    int runs = 0;
-    const auto form = shownWindow(&runs);
-    QVERIFY(form);
+    TForm1 *form = m_program->form;
+    int &runs = m_program->runs;
     const QuickDrink &d = QuickDrinks[std::size_t(drink)];
     QLineEdit *litres = form->controls().*d.Litres;
     QLineEdit *counter = form->controls().*d.Counter;
@@ -94,9 +87,8 @@ void DrinkTableTest::quickDrinksAgreeWithTheLayout()
 
 void DrinkTableTest::fineDrinksAgreeWithTheLayout()
 {
-    int runs = 0;
-    const auto form = shownWindow(&runs);
-    QVERIFY(form);
+    TForm1 *form = m_program->form;
+    int &runs = m_program->runs;
     // On the quick page a recompute zeroes the amounts again.
     form->controls().PageControl1->setCurrentWidget(form->controls().TabSheet2);
     int previousLeft = -1;
@@ -122,9 +114,7 @@ void DrinkTableTest::fineDrinksAgreeWithTheLayout()
 
 void DrinkTableTest::freshWindowHoldsTheStartValues()
 {
-    int runs = 0;
-    const auto form = shownWindow(&runs);
-    QVERIFY(form);
+    TForm1 *form = m_program->form;
     for (const QuickDrink &drink : QuickDrinks) {
         QCOMPARE((form->controls().*drink.Litres)->text(), u"0"_s);
         QCOMPARE((form->controls().*drink.Counter)->text(), u"0"_s);

@@ -1,4 +1,4 @@
-#include "command_fixtures.h"
+#include "command_watch.h"
 
 #include "toolkit/graphics/tfont.h"
 
@@ -48,7 +48,12 @@ class KeyboardAndNamesTest : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(registerPixelFonts()); }
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void init();
+    void cleanup()
+    {
+        m_program.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
 
     void altKeysRunTheirCommandOnce_data();
     void altKeysRunTheirCommandOnce();
@@ -62,7 +67,20 @@ private slots:
     void roundButtonsArePushButtonsWithTheirKeys_data();
     void roundButtonsArePushButtonsWithTheirKeys();
     void chartDescriptionFollowsEveryRecompute();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };
+
+void KeyboardAndNamesTest::init()
+{
+    const QString test = QString::fromLatin1(QTest::currentTestFunction());
+    // These look at the windows as they are built, before the main window is shown.
+    static const QStringList beforeShowing{u"everyControlHasItsAccessibleNameRoleAndDescription"_s,
+                                           u"chartDescriptionFollowsEveryRecompute"_s};
+    m_program = std::make_unique<ProgramFixture>(
+        beforeShowing.contains(test) ? ProgramFixture::Hidden : ProgramFixture::Shown);
+}
 
 void KeyboardAndNamesTest::altKeysRunTheirCommandOnce_data()
 {
@@ -103,7 +121,7 @@ void KeyboardAndNamesTest::altKeysRunTheirCommandOnce()
     QFETCH(int, page);
     QFETCH(QString, focus);
 
-    Program p;
+    ProgramFixture &p = *m_program;
     p.form->controls().PageControl1->setCurrentIndex(page);
     auto *field = p.form->findChild<QWidget *>(focus);
     QVERIFY(field);
@@ -143,7 +161,7 @@ void KeyboardAndNamesTest::altWithACharacterTypesNothing()
     QFETCH(QString, field);
     QFETCH(QString, typed);
 
-    Program p;
+    ProgramFixture &p = *m_program;
     p.form->controls().PageControl1->setCurrentIndex(page);
     auto *widget = p.form->findChild<QWidget *>(field);
     widget->setFocus();
@@ -166,10 +184,10 @@ void KeyboardAndNamesTest::altWithACharacterTypesNothing()
 
 void KeyboardAndNamesTest::commandKeysStayWithTheMainWindow()
 {
-    Program p;
+    ProgramFixture &p = *m_program;
     QGuiApplication::clipboard()->setText(u"vorher"_s);
     int shown = 0;
-    whenModal(p.form.get(), [&](QWidget *modal) {
+    whenModal(p.form, [&](QWidget *modal) {
         ++shown;
         // In the info window the main window's keys do nothing: no copy, no second window.
         QTest::keyClick(modal, Qt::Key_K, Qt::AltModifier);
@@ -202,12 +220,12 @@ void KeyboardAndNamesTest::secondaryWindowsCloseFromTheKeyboard()
     QFETCH(Qt::Key, key);
     QFETCH(bool, focusOnLabel);
 
-    Program p;
-    QDialog *expected = opener == Qt::Key_I ? static_cast<QDialog *>(p.info.get())
-                                            : static_cast<QDialog *>(p.formulas.get());
+    ProgramFixture &p = *m_program;
+    QDialog *expected =
+        opener == Qt::Key_I ? static_cast<QDialog *>(p.info) : static_cast<QDialog *>(p.formulas());
     QWidget *shown = nullptr;
     bool closeIsDefault = false;
-    whenModal(p.form.get(), [&](QWidget *modal) {
+    whenModal(p.form, [&](QWidget *modal) {
         shown = modal;
         auto *close = modal->findChild<QPushButton *>(u"Button1"_s);
         closeIsDefault = close && close->isDefault() && close->text() == u"Schließen"_s;
@@ -220,9 +238,9 @@ void KeyboardAndNamesTest::secondaryWindowsCloseFromTheKeyboard()
     QVERIFY(closeIsDefault);
     QVERIFY(!expected->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QTRY_COMPARE(QApplication::activeWindow(), p.form.get());
+    QTRY_COMPARE(QApplication::activeWindow(), p.form);
     // And it opens again as before.
-    whenModal(p.form.get(), [](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    whenModal(p.form, [](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     QTest::keyClick(p.form->controls().Memo2, opener, Qt::AltModifier);
     QVERIFY(!expected->isVisible());
 }
@@ -297,9 +315,8 @@ void KeyboardAndNamesTest::everyControlHasItsAccessibleNameRoleAndDescription()
     QFETCH(QString, description);
     QFETCH(QString, value);
 
-    Program p(false);
-    auto *widget =
-        control == p.form->objectName() ? p.form.get() : p.form->findChild<QWidget *>(control);
+    ProgramFixture &p = *m_program;
+    auto *widget = control == p.form->objectName() ? p.form : p.form->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *iface = accessibleOf(widget);
     QVERIFY(iface && iface->isValid());
@@ -317,7 +334,7 @@ void KeyboardAndNamesTest::everyControlHasItsAccessibleNameRoleAndDescription()
             QCOMPARE(iface->text(QAccessible::Value), value);
     }
     // Found from the window down, as a screen reader walks the tree.
-    if (widget != p.form.get()) {
+    if (widget != p.form) {
         QAccessibleInterface *parent = iface->parent();
         QVERIFY(parent);
         QVERIFY(parent->indexOfChild(iface) >= 0);
@@ -348,7 +365,7 @@ void KeyboardAndNamesTest::roundButtonsArePushButtonsWithTheirKeys()
     QFETCH(QString, key);
     QFETCH(int, command);
 
-    Program p;
+    ProgramFixture &p = *m_program;
     QGuiApplication::clipboard()->setText(u"vorher"_s);
     THemisphereButton *b = p.button(button);
     QAccessibleInterface *iface = accessibleOf(b);
@@ -380,7 +397,7 @@ void KeyboardAndNamesTest::roundButtonsArePushButtonsWithTheirKeys()
 
 void KeyboardAndNamesTest::chartDescriptionFollowsEveryRecompute()
 {
-    Program p(false);
+    ProgramFixture &p = *m_program;
     QAccessibleInterface *chart = accessibleOf(p.form->controls().PaintBox1);
     QAccessibleInterface *effect = accessibleOf(p.form->controls().Memo1);
 

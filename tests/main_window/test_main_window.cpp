@@ -1,4 +1,5 @@
 #include "main_window/tform1.h"
+#include "tests/program_fixture.h"
 #include "toolkit/graphics/tcanvas.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
@@ -19,72 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A window with German number settings whose error messages are recorded, and which counts
-// its recomputes with their nesting depth.
-struct Window
-{
-    QStringList messages;
-    std::unique_ptr<TForm1> form;
-    int runs = 0;
-    int deepest = 0;
-
-    Window()
-    {
-        form = std::make_unique<TForm1>(germanNumberFormat(),
-                                        [this](const QString &m) { messages.append(m); });
-        form->setRecomputeProbe([this](int depth) {
-            ++runs;
-            deepest = qMax(deepest, depth);
-        });
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QCoreApplication::processEvents();
-        resetCounts();
-    }
-
-    void resetCounts()
-    {
-        runs = 0;
-        deepest = 0;
-    }
-
-    // The controls by their layout names; the window itself is form.
-    const Ui::Form1 *operator->() const { return &form->controls(); }
-
-    void showPage(int index)
-    {
-        QTabBar *tabs = form->controls().PageControl1->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-        QCOMPARE(form->controls().PageControl1->currentIndex(), index);
-    }
-
-    void replaceText(QLineEdit *edit, const QString &text)
-    {
-        edit->selectAll();
-        edit->insert(text);
-    }
-
-    void typeInto(TSpinEdit *spin, const QString &text)
-    {
-        spin->setFocus();
-        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(spin, Qt::Key_Delete);
-        QTest::keyClicks(spin, text);
-    }
-
-    QStringList results() const
-    {
-        return {form->controls().Memo2->toPlainText(), form->controls().Memo3->toPlainText(),
-                form->controls().Memo4->toPlainText(), form->controls().Memo5->toPlainText(),
-                form->controls().Label15->text(),      form->controls().Memo1->toPlainText()};
-    }
-
-    TColor chartPixel(int x, int y) const
-    {
-        return form->controls().PaintBox1->bitmap().Pixel(x, y);
-    }
-};
-
 const QStringList startResults{u"0,000 °/oo"_s,
                                u"0,0 Stunde(n)"_s,
                                u"0 g"_s,
@@ -100,7 +35,12 @@ class MainWindowTest : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(registerPixelFonts()); }
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void init();
+    void cleanup()
+    {
+        m_program.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
 
     void startUpState();
     void maximisingLeavesTheWindowAtItsSizeAndPlace();
@@ -143,11 +83,25 @@ private slots:
     void hintsFollowTheMouse_data();
     void hintsFollowTheMouse();
     void hintStaysWhenLeavingForAnUnlistedControl();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };
+
+void MainWindowTest::init()
+{
+    // These make their own window: what its creation and first paint do, and the real message
+    // box, which a recording reporter would not show.
+    static const QStringList ownWindow{u"firstPaintRunsTheRecompute"_s,
+                                       u"errorBoxLeavesTheTypedTextAlone"_s,
+                                       u"messageBoxRepaintsStartNoChain"_s};
+    if (!ownWindow.contains(QString::fromLatin1(QTest::currentTestFunction())))
+        m_program = std::make_unique<ProgramFixture>();
+}
 
 void MainWindowTest::startUpState()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     QCOMPARE(w.form->windowTitle(), u"Pegulon 3.1"_s);
     QCOMPARE(w->StatusBar1->PanelText(0), u"© 2026 Pegulon-Team, Version 3.1"_s);
     QCOMPARE(w->StatusBar1->PanelText(1), QString());
@@ -179,7 +133,7 @@ void MainWindowTest::maximisingLeavesTheWindowAtItsSizeAndPlace()
 
 void MainWindowTest::startUpChart()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     // The triangle has collapsed to its outline on the baseline; the hour line at column 8 is
     // drawn over it.
     for (int x = 0; x <= 17; ++x)
@@ -221,10 +175,10 @@ void MainWindowTest::layoutPlacesControls()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(QString, text);
-    Window w;
+    ProgramFixture &w = *m_program;
     auto *widget = w.form->findChild<QWidget *>(name);
     QVERIFY(widget);
-    const QRect actual(widget->mapTo(w.form.get(), QPoint(0, 0)), widget->size());
+    const QRect actual(widget->mapTo(w.form, QPoint(0, 0)), widget->size());
     QCOMPARE(actual.topLeft(), place.topLeft());
     if (place.width() > 0)
         QCOMPARE(actual.size(), place.size());
@@ -244,7 +198,7 @@ void MainWindowTest::firstPaintRunsTheRecompute()
 
 void MainWindowTest::tabKeyFollowsTheFocusOrder()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     w.form->activateWindow();
     QTRY_COMPARE(QApplication::focusWidget(), w->Memo2);
     QList<QWidget *> visited;
@@ -283,7 +237,7 @@ void MainWindowTest::quickPageZeroesFreeDrinksThroughNestedRuns()
     QFETCH(QList<int>, filled);
     QFETCH(int, runs);
     QFETCH(int, deepest);
-    Window w;
+    ProgramFixture &w = *m_program;
     w.showPage(1);
     const std::array<TSpinEdit *, 6> amounts{w->SpinEdit6,  w->SpinEdit7,  w->SpinEdit8,
                                              w->SpinEdit10, w->SpinEdit12, w->SpinEdit14};
@@ -306,7 +260,7 @@ void MainWindowTest::quickPageZeroesFreeDrinksThroughNestedRuns()
 
 void MainWindowTest::finePageComputesWithoutQuickDrinks()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(w->UpDown1->upButton(), Qt::LeftButton);
     w.replaceText(w->Edit4, u"0,5"_s); // typed by hand, its counter reads "0"
@@ -338,7 +292,7 @@ void MainWindowTest::finePageComputesWithoutQuickDrinks()
 
 void MainWindowTest::otherPagesCountBothKinds()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     w.replaceText(w->Edit2, u"1"_s);
     w.showPage(1);
     w->SpinEdit6->SetValue(500); // 500 ml at 5 %: 25 g
@@ -367,7 +321,7 @@ void MainWindowTest::stepperWritesTenthsAndRecomputes()
     QFETCH(int, steps);
     QFETCH(QString, litres);
     QFETCH(QString, alcohol);
-    Window w;
+    ProgramFixture &w = *m_program;
     for (int i = 0; i < steps; ++i)
         QTest::mouseClick(w->UpDown1->upButton(), Qt::LeftButton);
     QCOMPARE(w.runs, steps);
@@ -379,7 +333,7 @@ void MainWindowTest::stepperWritesTenthsAndRecomputes()
 
 void MainWindowTest::stepperStopsAtItsEnds()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     QTest::mouseClick(w->UpDown6->downButton(), Qt::LeftButton);
     QCOMPARE(w->Edit11->text(), u"0"_s);
     QCOMPARE(w.runs, 0);
@@ -393,7 +347,7 @@ void MainWindowTest::stepperStopsAtItsEnds()
 
 void MainWindowTest::stepperStartsFromTheCounterNotTheTypedText()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(w->UpDown1->upButton(), Qt::LeftButton);
     w->Edit2->setFocus();
@@ -432,7 +386,7 @@ void MainWindowTest::badTextGivesResultOrOneMessage()
     QFETCH(QString, text);
     QFETCH(QString, message);
     QFETCH(QString, alcohol);
-    Window w;
+    ProgramFixture &w = *m_program;
     QTest::mouseClick(w->UpDown2->upButton(), Qt::LeftButton); // 0,1 l Wein: 11 g
     const QStringList before = w.results();
     QCOMPARE(before[2], u"11 g"_s);
@@ -486,7 +440,7 @@ void MainWindowTest::spinEditsComputeWhileTypingAndClampWhenLeft()
     QFETCH(QString, maxWhileTyping);
     QFETCH(QString, textAfterLeaving);
     QFETCH(QString, maxAfterLeaving);
-    Window w;
+    ProgramFixture &w = *m_program;
     w.form->activateWindow();
     w.showPage(page);
     auto *edit = w.form->findChild<TSpinEdit *>(spin);
@@ -545,7 +499,7 @@ void MainWindowTest::errorBoxLeavesTheTypedTextAlone()
 
 void MainWindowTest::chartLeftEmptyWhenItCannotShowTheResult()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     const TColor paleYellow = RGB(249, 239, 183);
     w.replaceText(w->Edit2, u"1"_s);
     QCOMPARE(w.chartPixel(20, 93), paleYellow); // under the curve of one litre of beer
@@ -562,7 +516,7 @@ void MainWindowTest::chartLeftEmptyWhenItCannotShowTheResult()
 
 void MainWindowTest::listAndSliderRecomputeOnlyForTheUser()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     w.replaceText(w->Edit2, u"1"_s);
     w.showPage(2);
     w.resetCounts();
@@ -587,7 +541,7 @@ void MainWindowTest::listAndSliderRecomputeOnlyForTheUser()
 
 void MainWindowTest::failingRepaintReportsOnceAfterThePaint()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     // A field whose change went unseen, so that only the chart's repaint finds it.
     w->Edit2->blockSignals(true);
     w->Edit2->setText(u"x"_s);
@@ -634,7 +588,7 @@ void MainWindowTest::messageBoxRepaintsStartNoChain()
 
 void MainWindowTest::resetAtStartChangesNothing()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     w.showPage(2);
     w.resetCounts();
     QTest::mouseClick(w->Label23, Qt::LeftButton);
@@ -644,7 +598,7 @@ void MainWindowTest::resetAtStartChangesNothing()
 
 void MainWindowTest::resetRestoresEveryInput()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     QTest::mouseClick(w->UpDown1->upButton(), Qt::LeftButton);
     QTest::mouseClick(w->UpDown3->upButton(), Qt::LeftButton);
     w.replaceText(w->Edit8, u"0,7"_s); // typed by hand, counter "0"
@@ -688,7 +642,7 @@ void MainWindowTest::resetRestoresEveryInput()
 
 void MainWindowTest::resetGoesOnAfterAFailingCounterStep()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     QTest::mouseClick(w->UpDown1->upButton(), Qt::LeftButton);
     w.replaceText(w->Edit4, u"viel"_s);
     w->SpinEdit2->SetValue(60);
@@ -706,7 +660,7 @@ void MainWindowTest::resetGoesOnAfterAFailingCounterStep()
 
 void MainWindowTest::resetEndsWhereTheSexGroupsRecomputeFails()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     w.showPage(1);
     w.typeInto(w->SpinEdit5, u"0"_s);
     w->RadioGroup1->SetItemIndex(1);
@@ -770,7 +724,7 @@ void MainWindowTest::copyPutsTheReportOnTheClipboard()
     QFETCH(PersonalInputs, inputs);
     QFETCH(QString, personalLines);
     QFETCH(QString, resultLines);
-    Window w;
+    ProgramFixture &w = *m_program;
     QGuiApplication::clipboard()->setText(u"vorher"_s);
     w->SpinEdit1->SetValue(inputs.period);
     w->ComboBox2->setCurrentIndex(inputs.stomach);
@@ -807,7 +761,7 @@ void MainWindowTest::copyPutsTheReportOnTheClipboard()
 
 void MainWindowTest::copyLabelNeedsALeftClickOnIt()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(u"vorher"_s);
     QTest::mousePress(w->Label14, Qt::LeftButton);
@@ -848,11 +802,11 @@ void MainWindowTest::hintsFollowTheMouse()
 {
     QFETCH(QString, control);
     QFETCH(QString, hint);
-    Window w;
-    QWidget *widget = control == u"Form1"_s ? w.form.get() : w.form->findChild<QWidget *>(control);
+    ProgramFixture &w = *m_program;
+    QWidget *widget = control == u"Form1"_s ? w.form : w.form->findChild<QWidget *>(control);
     QVERIFY(widget);
     // The bare window surface between the left panel and the pages.
-    const QPoint at = widget == w.form.get() ? QPoint(100, 100) : widget->rect().center();
+    const QPoint at = widget == w.form ? QPoint(100, 100) : widget->rect().center();
     QTest::mouseMove(widget, at);
     QTRY_COMPARE(w->StatusBar1->PanelText(1), hint);
     QTest::qWait(20);
@@ -861,7 +815,7 @@ void MainWindowTest::hintsFollowTheMouse()
 
 void MainWindowTest::hintStaysWhenLeavingForAnUnlistedControl()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     QTest::mouseMove(w->Edit2, w->Edit2->rect().center());
     QTRY_COMPARE(w->StatusBar1->PanelText(1), u"Bier: 5 % Vol"_s);
     QTest::mouseMove(w->PaintBox1, QPoint(10, 10));

@@ -1,6 +1,7 @@
 #include "info_windows/tform2.h"
 #include "info_windows/tform3.h"
 #include "main_window/tform1.h"
+#include "tests/program_fixture.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
@@ -162,26 +163,20 @@ private:
 // message and stands for a box that the user answers before the next gesture: until then, like
 // the real modal box, it keeps the rest of the gesture (the second press of a double click) from
 // the main window.
-struct Program : QObject
+// The program under the storm, shown by the test itself; while a message would show its box
+// to a user, the main window takes no input.
+struct StormedProgram : QObject
 {
-    QStringList messages;
-    int recomputes = 0;
+    ProgramFixture fixture{ProgramFixture::Hidden};
+    QStringList &messages = fixture.messages;
+    int &recomputes = fixture.runs;
+    TForm1 *const form = fixture.form;
     bool storming = false; // the valid input at the end of a batch is typed without pause
     bool boxOpen = false;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> info;
-    std::unique_ptr<TForm3> formulas;
 
-    Program()
+    StormedProgram()
     {
-        form = std::make_unique<TForm1>(germanNumberFormat(), [this](const QString &m) {
-            messages.append(m);
-            boxOpen = storming;
-        });
-        form->setRecomputeProbe([this](int) { ++recomputes; });
-        info = std::make_unique<TForm2>();
-        formulas = std::make_unique<TForm3>();
-        form->setSecondaryWindows(info.get(), formulas.get());
+        fixture.onMessage = [this](const QString &) { boxOpen = storming; };
         qApp->installEventFilter(this);
     }
 
@@ -199,16 +194,10 @@ struct Program : QObject
         case QEvent::ShortcutOverride:
         case QEvent::Wheel:
         case QEvent::ContextMenu:
-            return static_cast<QWidget *>(watched)->window() == form.get();
+            return static_cast<QWidget *>(watched)->window() == form;
         default:
             return false;
         }
-    }
-    ~Program()
-    {
-        formulas.reset();
-        info.reset();
-        form.reset();
     }
 };
 
@@ -379,7 +368,7 @@ struct Snapshot
 class Storm
 {
 public:
-    Storm(Program &program, quint32 seed) : m_p(program), m_random(seed) {}
+    Storm(StormedProgram &program, quint32 seed) : m_p(program), m_random(seed) {}
 
     int events = 0;
     int actions = 0;
@@ -481,7 +470,7 @@ private:
             return {m_random.below(m_p.form->width()), m_random.below(m_p.form->height())};
         const QPoint local(m_random.below(qMax(1, widget->width())),
                            m_random.below(qMax(1, widget->height())));
-        return widget->mapTo(m_p.form.get(), local);
+        return widget->mapTo(m_p.form, local);
     }
 
     QPoint aim() { return pointIn(m_random.chance(85) ? target() : nullptr); }
@@ -533,7 +522,7 @@ private:
         if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
             return nullptr;
         QWidget *focus = QApplication::focusWidget();
-        return focus && focus->window() == m_p.form.get() ? focus : nullptr;
+        return focus && focus->window() == m_p.form ? focus : nullptr;
     }
 
     void typeText()
@@ -621,8 +610,8 @@ private:
         send(u"wheel %1 at %2"_s.arg(notches).arg(at(point)), [&] {
             QWidget *under = m_p.form->childAt(point);
             if (!under)
-                under = m_p.form.get();
-            const QPointF local = under->mapFrom(m_p.form.get(), point);
+                under = m_p.form;
+            const QPointF local = under->mapFrom(m_p.form, point);
             QWheelEvent event(local, m_p.form->mapToGlobal(QPointF(point)), QPoint(),
                               QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
                               Qt::NoScrollPhase, false);
@@ -635,7 +624,7 @@ private:
         QTabBar *tabs = m_p.form->controls().PageControl1->tabBar();
         if (m_random.chance(75)) {
             const QPoint point =
-                tabs->mapTo(m_p.form.get(), tabs->tabRect(m_random.below(tabs->count())).center());
+                tabs->mapTo(m_p.form, tabs->tabRect(m_random.below(tabs->count())).center());
             send(u"tab at %1"_s.arg(at(point)),
                  [&] { QTest::mouseClick(window(), Qt::LeftButton, {}, point); });
         } else {
@@ -654,7 +643,7 @@ private:
         // The copy command is the most frequent, the windows the least: each showing waits for
         // the closer.
         auto *widget = m_p.form->findChild<QWidget *>(QLatin1StringView(name));
-        const QPoint point = widget->mapTo(m_p.form.get(), widget->rect().center());
+        const QPoint point = widget->mapTo(m_p.form, widget->rect().center());
         if (m_random.chance(15)) {
             // Pressed, then dragged off before the release: no command.
             send(u"press %1"_s.arg(QLatin1StringView(name)),
@@ -676,7 +665,7 @@ private:
         send(u"move to %1"_s.arg(at(point)), [&] { QTest::mouseMove(window(), point); });
     }
 
-    Program &m_p;
+    StormedProgram &m_p;
     Random m_random;
     QStringList m_trace;
 };
@@ -709,12 +698,12 @@ void StormTest::stormLeavesTheWindowSound()
     QElapsedTimer clock;
     clock.start();
 
-    Program p;
+    StormedProgram p;
     Closer closer(seed + 1);
     p.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(p.form));
     QTRY_VERIFY(closer.modals >= 1); // the info window of the start
-    QVERIFY(activate(p.form.get()));
+    QVERIFY(activate(p.form));
 
     Storm storm(p, seed);
     Random inputs(seed + 2);
@@ -731,10 +720,10 @@ void StormTest::stormLeavesTheWindowSound()
         closer.closeAll();
         QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
         QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
-        QVERIFY(activate(p.form.get()));
+        QVERIFY(activate(p.form));
         const ValidInput input = ValidInput::random(inputs);
-        QVERIFY(input.enterInto(p.form.get()));
-        const Snapshot stormed(p.form.get());
+        QVERIFY(input.enterInto(p.form));
+        const Snapshot stormed(p.form);
 
         TForm1 fresh(germanNumberFormat(), [](const QString &) {});
         fresh.show();
@@ -746,7 +735,7 @@ void StormTest::stormLeavesTheWindowSound()
                  qPrintable(u"batch %1, seed %2: %3\nlast events: %4"_s.arg(batches).arg(seed).arg(
                      stormed.differenceTo(expected), storm.recentTrace())));
         fresh.close();
-        QVERIFY(activate(p.form.get()));
+        QVERIFY(activate(p.form));
     }
     qInfo("storm: seed %u, %d actions, %d input events, %d messages, %lld events with several, "
           "%d modal windows, %d pop-ups, %d batches, %lld ms",
@@ -768,10 +757,9 @@ void StormTest::oneGestureShowsOneMessage_data()
 void StormTest::oneGestureShowsOneMessage()
 {
     QFETCH(bool, reset);
-    QStringList messages;
-    TForm1 form(germanNumberFormat(), [&messages](const QString &m) { messages.append(m); });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ProgramFixture p;
+    TForm1 &form = *p.form;
+    QStringList &messages = p.messages;
     QVERIFY(activate(&form));
     QTabBar *tabs = form.controls().PageControl1->tabBar();
     if (reset) {
