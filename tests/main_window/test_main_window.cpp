@@ -122,7 +122,7 @@ void MainWindowTest::startUpState()
 
 void MainWindowTest::maximisingLeavesTheWindowAtItsSizeAndPlace()
 {
-    Window w;
+    ProgramFixture &w = *m_program;
     const QRect place = w.form->geometry();
     // As a title bar drawn by the toolkit itself asks, on the native window.
     w.form->windowHandle()->setWindowStates(Qt::WindowMaximized);
