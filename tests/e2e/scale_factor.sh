@@ -6,15 +6,10 @@ set -euo pipefail
 program=${1:?path to the pegulon program}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in xvfb-run xdotool python3; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+source "$here/prelude.sh"
+require_tools xvfb-run xdotool python3
 
-workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
+make_workdir
 
 cat >"$workdir/drive.sh" <<'DRIVE'
 set -euo pipefail

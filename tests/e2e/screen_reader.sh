@@ -10,19 +10,14 @@ launcher=/usr/libexec/at-spi-bus-launcher
 # pyatspi comes with Debian's Python, whatever other python3 comes first in the PATH.
 python=/usr/bin/python3
 
-for tool in xvfb-run xdotool dbus-run-session; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+source "$here/prelude.sh"
+require_tools xvfb-run xdotool dbus-run-session
 if [ ! -x "$launcher" ] || ! "$python" -c 'import pyatspi' 2>/dev/null; then
     echo "SKIP: at-spi2-core or python3-pyatspi is not installed"
     exit 77
 fi
 
-workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
+make_workdir
 
 cat >"$workdir/drive.sh" <<'DRIVE'
 set -euo pipefail

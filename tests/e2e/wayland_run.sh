@@ -11,19 +11,14 @@ set -euo pipefail
 program=${1:?path to the pegulon program}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in xvfb-run weston xdotool wl-paste python3; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (bash scripts/setup.sh test installs it)"
-        exit 77
-    fi
-done
+source "$here/prelude.sh"
+require_tools xvfb-run weston xdotool wl-paste python3
 if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
     echo "SKIP: Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)"
     exit 77
 fi
 
-workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
+make_workdir
 
 cat >"$workdir/drive.sh" <<'DRIVE'
 set -euo pipefail
