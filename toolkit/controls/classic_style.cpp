@@ -9,6 +9,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(u"Windows"_s))
@@ -99,39 +101,41 @@ namespace {
 // neighbours, a default button's frame lies outside it.
 constexpr int Reach = 8;
 
+// Draws straight onto painter, or, where its pixels are a whole factor of the window's, as the
+// one-times drawing enlarged.
+void drawWholeWhereScaled(QPainter &painter, const QRect &rect,
+                          const std::function<void(QPainter &)> &draw)
+{
+    if (paintsWhole(painter))
+        paintWhole(painter, rect.adjusted(-Reach, -Reach, Reach, Reach), draw);
+    else
+        draw(painter);
+}
+
 } // namespace
 
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                  QPainter *painter, const QWidget *widget) const
 {
-    if (!paintsWhole(*painter)) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
-    paintWhole(*painter, option->rect.adjusted(-Reach, -Reach, Reach, Reach),
-               [&](QPainter &p) { QProxyStyle::drawPrimitive(element, option, &p, widget); });
+    drawWholeWhereScaled(*painter, option->rect, [&](QPainter &p) {
+        QProxyStyle::drawPrimitive(element, option, &p, widget);
+    });
 }
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption *option,
                                QPainter *painter, const QWidget *widget) const
 {
-    if (!paintsWhole(*painter)) {
-        QProxyStyle::drawControl(element, option, painter, widget);
-        return;
-    }
-    paintWhole(*painter, option->rect.adjusted(-Reach, -Reach, Reach, Reach),
-               [&](QPainter &p) { QProxyStyle::drawControl(element, option, &p, widget); });
+    drawWholeWhereScaled(*painter, option->rect, [&](QPainter &p) {
+        QProxyStyle::drawControl(element, option, &p, widget);
+    });
 }
 
 void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                       QPainter *painter, const QWidget *widget) const
 {
-    if (!paintsWhole(*painter)) {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        return;
-    }
-    paintWhole(*painter, option->rect.adjusted(-Reach, -Reach, Reach, Reach),
-               [&](QPainter &p) { QProxyStyle::drawComplexControl(control, option, &p, widget); });
+    drawWholeWhereScaled(*painter, option->rect, [&](QPainter &p) {
+        QProxyStyle::drawComplexControl(control, option, &p, widget);
+    });
 }
 
 void ClassicStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
@@ -144,7 +148,7 @@ void ClassicStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
     }
     // Text that does not fit runs over its rectangle unless clipped.
     const QRect area = rect.united(painter->fontMetrics().boundingRect(rect, flags, text));
-    paintWhole(*painter, area.adjusted(-Reach, -Reach, Reach, Reach), [&](QPainter &p) {
+    drawWholeWhereScaled(*painter, area, [&](QPainter &p) {
         QProxyStyle::drawItemText(&p, rect, flags, palette, enabled, text, textRole);
     });
 }
