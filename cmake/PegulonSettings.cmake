@@ -45,3 +45,14 @@ function(pegulon_add_library name)
         set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON)
     endif()
 endfunction()
+
+# pegulon_form_controls(library): the library's generated layout classes stay its own business;
+# tests that reach a window's controls by their names link <library>_controls, which shows them
+# the generated headers.
+function(pegulon_form_controls library)
+    set(generated ${CMAKE_CURRENT_BINARY_DIR}/${library}_autogen/include)
+    target_include_directories(${library} PRIVATE ${generated})
+    add_library(${library}_controls INTERFACE)
+    target_include_directories(${library}_controls INTERFACE ${generated})
+    target_link_libraries(${library}_controls INTERFACE ${library})
+endfunction()
