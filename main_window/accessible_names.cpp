@@ -3,7 +3,6 @@
 #include "main_window/command_buttons.h"
 #include "main_window/drink_table.h"
 #include "main_window/result_fields.h"
-#include "main_window/tform1.h"
 #include "model/calc_model.h"
 #include "model/chart.h"
 #include "model/result_texts.h"
@@ -43,7 +42,7 @@ QAccessibleInterface *windowAndChartFactory(const QString &className, QObject *o
     if (className != QLatin1StringView("TPaintBox") || object->objectName() != u"PaintBox1"_s)
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (!qobject_cast<TForm1 *>(widget->window()))
+    if (widget->window()->objectName() != u"Form1"_s)
         return nullptr;
     return new QAccessibleWidget(widget, QAccessible::Chart);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "main_window/tform1.h"
 #include "ui_Form1.h"
 
 #include <QStringView>
@@ -10,14 +9,12 @@
 // The round command buttons, each with the caption label beside it (a left click on the label
 // runs the command too, the button drawn pressed while the label is held), its key with Alt, the
 // name a screen reader reads and the hint of its tool-tip. Their faces (place, colour, letter,
-// font) and stored images are the layout's.
+// font) and stored images are the layout's; the window's named handlers of each button stand in
+// the same order in tform1.cpp.
 struct CommandButton
 {
     THemisphereButton *Ui::Form1::*Button;
     QLabel *Ui::Form1::*Caption;
-    void (TForm1::*Click)();
-    void (TForm1::*CaptionDown)();
-    void (TForm1::*CaptionUp)();
     // The reset writes the inputs: its failures are those of an input change.
     bool ChangesInputs;
     Qt::Key Key;
@@ -26,16 +23,12 @@ struct CommandButton
 };
 
 inline constexpr std::array<CommandButton, 4> CommandButtons{{
-    {&Ui::Form1::HemisphereButton4, &Ui::Form1::Label14, &TForm1::HemisphereButton3Click,
-     &TForm1::Label14MouseDown, &TForm1::Label14MouseUp, false, Qt::Key_K, u"Kopieren",
+    {&Ui::Form1::HemisphereButton4, &Ui::Form1::Label14, false, Qt::Key_K, u"Kopieren",
      u"Kopiert die Ergebnisse als Text in die Zwischenablage"},
-    {&Ui::Form1::HemisphereButton3, &Ui::Form1::Label23, &TForm1::Button4Click,
-     &TForm1::Label23MouseDown, &TForm1::Label23MouseUp, true, Qt::Key_Z, u"Zurücksetzen",
+    {&Ui::Form1::HemisphereButton3, &Ui::Form1::Label23, true, Qt::Key_Z, u"Zurücksetzen",
      u"Alle Werte auf Null setzen"},
-    {&Ui::Form1::HemisphereButton2, &Ui::Form1::Label24, &TForm1::HemisphereButton2Click,
-     &TForm1::Label24MouseDown, &TForm1::Label24MouseUp, false, Qt::Key_F, u"Formeln",
+    {&Ui::Form1::HemisphereButton2, &Ui::Form1::Label24, false, Qt::Key_F, u"Formeln",
      u"Berechnungsformeln"},
-    {&Ui::Form1::HemisphereButton1, &Ui::Form1::Label25, &TForm1::HemisphereButton1Click,
-     &TForm1::Label25MouseDown, &TForm1::Label25MouseUp, false, Qt::Key_I, u"Info",
+    {&Ui::Form1::HemisphereButton1, &Ui::Form1::Label25, false, Qt::Key_I, u"Info",
      u"Programminfo"},
 }};

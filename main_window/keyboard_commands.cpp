@@ -1,7 +1,6 @@
 #include "main_window/keyboard_commands.h"
 
 #include "main_window/command_buttons.h"
-#include "main_window/tform1.h"
 #include "toolkit/controls/input_hooks.h"
 
 #include <QKeyEvent>

@@ -65,6 +65,21 @@ constexpr std::array<DrinkHandlers, 6> QuickDrinkHandlers{{
     {&TForm1::Edit11Change, &TForm1::Edit12MouseMove},
 }};
 
+// The named handlers of each command button, in the order of CommandButtons.
+struct CommandHandlers
+{
+    void (TForm1::*Click)();
+    void (TForm1::*CaptionDown)();
+    void (TForm1::*CaptionUp)();
+};
+constexpr std::array<CommandHandlers, 4> CommandButtonHandlers{{
+    {&TForm1::HemisphereButton3Click, &TForm1::Label14MouseDown, &TForm1::Label14MouseUp},
+    {&TForm1::Button4Click, &TForm1::Label23MouseDown, &TForm1::Label23MouseUp},
+    {&TForm1::HemisphereButton2Click, &TForm1::Label24MouseDown, &TForm1::Label24MouseUp},
+    {&TForm1::HemisphereButton1Click, &TForm1::Label25MouseDown, &TForm1::Label25MouseUp},
+}};
+static_assert(CommandButtonHandlers.size() == CommandButtons.size());
+
 // The personal inputs and the free drinks as the window holds them, into a CalcInput or a
 // ReportInput, which name them alike.
 template <typename Inputs> void readPersonalInputs(const Ui::Form1 &form, Inputs &into)
@@ -183,13 +198,15 @@ void TForm1::wireEvents()
             onMouseMove(widget, command(QuickDrinkHandlers[i].MouseMove));
     }
 
-    for (const CommandButton &button : CommandButtons) {
+    for (std::size_t i = 0; i < CommandButtons.size(); ++i) {
+        const CommandButton &button = CommandButtons[i];
+        const CommandHandlers &handlers = CommandButtonHandlers[i];
         const std::function<void()> click = button.ChangesInputs
-                                                ? std::function<void()>(input(button.Click))
-                                                : std::function<void()>(command(button.Click));
+                                                ? std::function<void()>(input(handlers.Click))
+                                                : std::function<void()>(command(handlers.Click));
         connect((*m_ui).*button.Button, &THemisphereButton::OnClick, this, click);
         onMouse((*m_ui).*button.Caption,
-                {command(button.CaptionDown), command(button.CaptionUp), click});
+                {command(handlers.CaptionDown), command(handlers.CaptionUp), click});
     }
     for (QWidget *picture :
          std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Image1, m_ui->Image2})
