@@ -37,7 +37,7 @@ fail() {
     exit 1
 }
 
-# A compositor of the test's own, nothing shared with a session that may run on the machine.
+# A compositor of the test's own, sharing nothing with a desktop that may already run on the machine.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 socket=pegulon-test-$$
