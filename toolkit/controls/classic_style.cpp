@@ -43,12 +43,14 @@ void ClassicStyle::unpolish(QApplication *application)
     QProxyStyle::unpolish(application);
 }
 
+// Watches the application for its palette alone: every other event of every object passes here
+// too and goes on untouched, never to the base style, which watches only what it chose itself.
 bool ClassicStyle::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp &&
         QApplication::style() == this && QApplication::palette() != classicPalette())
         QApplication::setPalette(classicPalette());
-    return QProxyStyle::eventFilter(watched, event);
+    return false;
 }
 
 int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
