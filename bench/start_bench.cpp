@@ -9,8 +9,7 @@
 //   start_bench --program     one start of the program
 //   start_bench --bare        one start of the bare window
 //   start_bench --bare-text   one start of the bare window with a line of text
-#include "app/program.h"
-#include "toolkit/controls/classic_style.h"
+#include "app/program_start.h"
 #include "ui_Form2.h"
 
 #include <QApplication>
@@ -84,14 +83,12 @@ private:
 
 int startProgram(int argc, char **argv)
 {
-    useClassicStyle();
-    QApplication app(argc, argv);
-    const ApplicationSettings settings(app);
+    ProgramStart start(argc, argv);
     Program program;
     // The info window's push button is the last of its controls to be painted.
     const FrameWatch watch(&program.Form1, program.Form2.controls().Button1);
     program.show();
-    return app.exec();
+    return start.application().exec();
 }
 
 int startBare(int argc, char **argv, bool withText)

@@ -28,6 +28,8 @@ class TestPlatformStart : public QObject
 private slots:
     void endsWithStatusOne_data();
     void endsWithStatusOne();
+    void onlyThePlatformsFailureEndsTheProgram_data();
+    void onlyThePlatformsFailureEndsTheProgram();
     void otherMessagesGoOnUnchanged();
 };
 
@@ -90,24 +92,56 @@ void TestPlatformStart::endsWithStatusOne()
     }
 }
 
+void TestPlatformStart::onlyThePlatformsFailureEndsTheProgram_data()
+{
+    QTest::addColumn<QtMsgType>("type");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("ends");
+
+    const QString failed = u"This application failed to start because no Qt platform plugin could "
+                           "be initialized. Reinstalling the application may fix this problem."_s;
+    QTest::newRow("the platform's failure") << QtFatalMsg << failed << true;
+    QTest::newRow("the same words as a warning") << QtWarningMsg << failed << false;
+    QTest::newRow("another fatal error")
+        << QtFatalMsg << u"QWidget: Must construct a QApplication before a QWidget"_s << false;
+    QTest::newRow("a display that cannot be opened")
+        << QtWarningMsg << u"qt.qpa.xcb: could not connect to display"_s << false;
+}
+
+void TestPlatformStart::onlyThePlatformsFailureEndsTheProgram()
+{
+    QFETCH(QtMsgType, type);
+    QFETCH(QString, message);
+    QFETCH(bool, ends);
+
+    QCOMPARE(isFailedPlatformStart(type, message), ends);
+}
+
 void TestPlatformStart::otherMessagesGoOnUnchanged()
 {
+    const QList<QPair<QtMsgType, QString>> messages = {
+        {QtWarningMsg, u"qt.qpa.xcb: could not connect to display"_s},
+        // Qt aborts after the handler returns, as it does for every fatal error but the
+        // platform's failure.
+        {QtFatalMsg, u"QWidget: Must construct a QApplication before a QWidget"_s}};
+    // A message the watch takes for the platform's failure would end this test's process.
+    for (const auto &[type, message] : messages)
+        QVERIFY2(!isFailedPlatformStart(type, message), qPrintable(message));
+
     const QtMessageHandler before = qInstallMessageHandler(recordMessage);
     passedOn.clear();
-    const QtMessageHandler restore = watchPlatformStart();
+    char name[] = "pegulon";
+    char *argv[] = {name, nullptr};
+    const QtMessageHandler restore = watchPlatformStart(1, argv);
     const QtMessageHandler watching = qInstallMessageHandler(restore);
     QVERIFY(restore == &recordMessage);
 
     const QMessageLogContext context;
-    watching(QtWarningMsg, context, u"qt.qpa.xcb: could not connect to display"_s);
-    // Qt aborts after the handler returns, as it does for every fatal error but the one above.
-    watching(QtFatalMsg, context, u"QWidget: Must construct a QApplication before a QWidget"_s);
+    for (const auto &[type, message] : messages)
+        watching(type, context, message);
     qInstallMessageHandler(before);
 
-    const QList<QPair<QtMsgType, QString>> expected = {
-        {QtWarningMsg, u"qt.qpa.xcb: could not connect to display"_s},
-        {QtFatalMsg, u"QWidget: Must construct a QApplication before a QWidget"_s}};
-    QCOMPARE(passedOn, expected);
+    QCOMPARE(passedOn, messages);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformStart)

@@ -1,5 +1,5 @@
 // The program's start as main() does it: the application's settings and the windows it makes.
-#include "app/program.h"
+#include "app/program_start.h"
 #include "tests/when_modal.h"
 #include "ui_Form1.h"
 
@@ -33,7 +33,6 @@ private slots:
 
 void ProgramTest::applicationSpeaksInTheToolkitsFont()
 {
-    const ApplicationSettings settings(*qApp);
     const QFont font = QApplication::font();
     QCOMPARE(font.family(), u"MS Sans Serif"_s);
     QCOMPARE(font.pixelSize(), 13);
@@ -42,7 +41,6 @@ void ProgramTest::applicationSpeaksInTheToolkitsFont()
 
 void ProgramTest::formulaWindowIsMadeWhenFirstShownAndKept()
 {
-    const ApplicationSettings settings(*qApp);
     Program program;
     // Each modal window is the main window's transient, the greeting too: on Wayland only the
     // compositor places a window, over the one it belongs to.
@@ -101,5 +99,11 @@ void ProgramTest::givenNumberSettingsAndReporterReachTheMainWindow()
     QVERIFY(!boxShown);
 }
 
-QTEST_MAIN(ProgramTest)
+int main(int argc, char *argv[])
+{
+    ProgramStart start(argc, argv);
+    ProgramTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_program.moc"

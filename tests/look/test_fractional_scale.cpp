@@ -1,15 +1,14 @@
-// The main window's letters at a fractional scale factor (CTest runs this program with
-// QT_SCALE_FACTOR=1.25, 1.5 and 1.75): the program starts as main() does, so the pixel letters
-// must stand as far apart as they do at one times.
-#include "app/program.h"
-#include "app/scale_factor.h"
-#include "ui_Form1.h"
-#include "toolkit/controls/classic_style.h"
+// The main window at a fractional scale factor (CTest runs this program with QT_SCALE_FACTOR=1.25,
+// 1.5 and 1.75, and on a screen of 150 %): the program starts as main() does, so the window shows
+// at a whole factor and the pixel letters stand as far apart as they do at one times.
+#include "app/program_start.h"
 #include "toolkit/text/number_format.h"
+#include "ui_Form1.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -95,11 +94,22 @@ class TestFractionalScale : public QObject
     Q_OBJECT
 
 private slots:
+    void windowShowsAtAWholeFactor();
     void drinksStandApartAsAtOneTimes();
 
 private:
     TForm1 Form1{germanNumberFormat(), [](const QString &) {}};
 };
+
+void TestFractionalScale::windowShowsAtAWholeFactor()
+{
+    Form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form1));
+    const qreal ratio = Form1.devicePixelRatio();
+    qInfo("the screen's factor: %g, the window's: %g", Form1.screen()->devicePixelRatio(), ratio);
+    QCOMPARE(ratio, qRound(ratio));
+    QCOMPARE(Form1.size(), QSize(626, 387));
+}
 
 void TestFractionalScale::drinksStandApartAsAtOneTimes()
 {
@@ -130,11 +140,7 @@ void TestFractionalScale::drinksStandApartAsAtOneTimes()
 
 int main(int argc, char *argv[])
 {
-    // As main() starts the program.
-    useClassicStyle();
-    useWholeScaleFactors();
-    QApplication app(argc, argv);
-    const ApplicationSettings settings(app);
+    ProgramStart start(argc, argv);
     TestFractionalScale test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "Hemibtn/hemisphere_button.h"
+#include "app/program_start.h"
 #include "info_windows/tform2.h"
 #include "info_windows/tform3.h"
 #include "main_window/tform1.h"
@@ -870,8 +871,7 @@ void LookTest::measureContrast(double &ratio)
 
 int main(int argc, char *argv[])
 {
-    useClassicStyle();
-    QApplication app(argc, argv);
+    ProgramStart start(argc, argv);
     LookTest test;
     return QTest::qExec(&test, argc, argv);
 }
