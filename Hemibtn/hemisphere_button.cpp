@@ -1,7 +1,7 @@
 #include "Hemibtn/hemisphere_button.h"
 
 #include "Hemibtn/hemisphere_accessible.h"
-#include "toolkit/controls/layout_loading.h"
+#include "toolkit/forms/layout_loading.h"
 #include "toolkit/graphics/tcanvas.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "Hemibtn/hemisphere_layout.h"
 
 #include "Hemibtn/hemisphere_button.h"
-#include "toolkit/controls/layout_loading.h"
+#include "toolkit/forms/layout_loading.h"
 
 #include <QMetaEnum>
 #include <QMetaProperty>

@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "toolkit/controls/version_record.h"
+#include "toolkit/runtime/version_record.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

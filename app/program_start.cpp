@@ -2,7 +2,7 @@
 
 #include "app/platform_start.h"
 #include "app/scale_factor.h"
-#include "toolkit/controls/classic_style.h"
+#include "toolkit/look/classic_style.h"
 
 ProgramStart::BeforeApplication::BeforeApplication(int argc, char **argv)
 {

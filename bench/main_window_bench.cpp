@@ -1,6 +1,6 @@
 #include "main_window/tform1.h"
-#include "toolkit/controls/classic_style.h"
 #include "toolkit/graphics/tfont.h"
+#include "toolkit/look/classic_style.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
 

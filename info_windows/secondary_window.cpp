@@ -1,8 +1,8 @@
 #include "info_windows/secondary_window.h"
 
-#include "toolkit/controls/auto_size.h"
-#include "toolkit/controls/fixed_window_state.h"
-#include "toolkit/controls/pixel_fonts.h"
+#include "toolkit/forms/auto_size.h"
+#include "toolkit/forms/fixed_window_state.h"
+#include "toolkit/look/pixel_fonts.h"
 
 #include <QDialog>
 #include <QGuiApplication>

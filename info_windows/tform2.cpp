@@ -2,9 +2,9 @@
 
 #include "info_windows/secondary_window.h"
 #include "model/maker_texts.h"
-#include "toolkit/controls/auto_size.h"
-#include "toolkit/controls/layout_loading.h"
-#include "toolkit/controls/version_record.h"
+#include "toolkit/forms/auto_size.h"
+#include "toolkit/forms/layout_loading.h"
+#include "toolkit/runtime/version_record.h"
 #include "ui_Form2.h"
 
 #include <QEvent>

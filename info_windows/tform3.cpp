@@ -2,7 +2,7 @@
 
 #include "info_windows/secondary_window.h"
 #include "model/maker_texts.h"
-#include "toolkit/controls/layout_loading.h"
+#include "toolkit/forms/layout_loading.h"
 #include "ui_Form3.h"
 
 using namespace Qt::StringLiterals;

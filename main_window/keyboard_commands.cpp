@@ -1,7 +1,7 @@
 #include "main_window/keyboard_commands.h"
 
 #include "main_window/command_buttons.h"
-#include "toolkit/controls/input_hooks.h"
+#include "toolkit/forms/input_hooks.h"
 
 #include <QKeyEvent>
 #include <QShortcut>

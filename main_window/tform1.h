@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/controls/event_dispatch.h"
+#include "toolkit/runtime/event_dispatch.h"
 #include "toolkit/text/number_format.h"
 
 #include <QWidget>

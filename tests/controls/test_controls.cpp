@@ -1,6 +1,3 @@
-#include "toolkit/controls/auto_size.h"
-#include "toolkit/controls/event_dispatch.h"
-#include "toolkit/controls/pixel_fonts.h"
 #include "toolkit/controls/tmemo.h"
 #include "toolkit/controls/tpaintbox.h"
 #include "toolkit/controls/tradiogroup.h"
@@ -8,9 +5,13 @@
 #include "toolkit/controls/tstatusbar.h"
 #include "toolkit/controls/ttrackbar.h"
 #include "toolkit/controls/tupdown.h"
-#include "toolkit/controls/whole_pixel_painting.h"
+#include "toolkit/forms/auto_size.h"
 #include "toolkit/graphics/tcanvas.h"
 #include "toolkit/graphics/tfont.h"
+#include "toolkit/look/pixel_fonts.h"
+#include "toolkit/look/whole_pixel_painting.h"
+#include "toolkit/runtime/error_box.h"
+#include "toolkit/runtime/event_dispatch.h"
 
 #include <QLabel>
 #include <QLineEdit>

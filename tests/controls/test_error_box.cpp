@@ -1,4 +1,5 @@
-#include "toolkit/controls/event_dispatch.h"
+#include "toolkit/runtime/error_box.h"
+#include "toolkit/runtime/event_dispatch.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

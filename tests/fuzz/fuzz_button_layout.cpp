@@ -4,7 +4,7 @@
 #include "Hemibtn/hemisphere_button.h"
 #include "Hemibtn/hemisphere_layout.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "toolkit/controls/layout_loading.h"
+#include "toolkit/forms/layout_loading.h"
 
 #include <QApplication>
 #include <QMetaProperty>

@@ -1,6 +1,6 @@
 #include "Hemibtn/hemisphere_button.h"
 #include "Hemibtn/hemisphere_layout.h"
-#include "toolkit/controls/layout_loading.h"
+#include "toolkit/forms/layout_loading.h"
 #include "toolkit/graphics/tcanvas.h"
 
 #include "ui_stored_buttons.h"

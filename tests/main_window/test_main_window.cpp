@@ -2,6 +2,7 @@
 #include "tests/program_fixture.h"
 #include "toolkit/graphics/tcanvas.h"
 #include "toolkit/graphics/tfont.h"
+#include "toolkit/runtime/error_box.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
 

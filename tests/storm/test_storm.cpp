@@ -3,6 +3,7 @@
 #include "main_window/tform1.h"
 #include "tests/program_fixture.h"
 #include "toolkit/graphics/tfont.h"
+#include "toolkit/runtime/error_box.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
 #include "ui_Form2.h"

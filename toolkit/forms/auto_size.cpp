@@ -1,4 +1,4 @@
-#include "toolkit/controls/auto_size.h"
+#include "toolkit/forms/auto_size.h"
 
 #include <QLabel>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "toolkit/controls/version_record.h"
+#include "toolkit/runtime/version_record.h"
 
 FileVersion readFileVersion()
 {

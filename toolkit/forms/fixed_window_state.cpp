@@ -1,4 +1,4 @@
-#include "toolkit/controls/fixed_window_state.h"
+#include "toolkit/forms/fixed_window_state.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/controls/pixel_fonts.h"
+#include "toolkit/look/pixel_fonts.h"
 
 // While a window layout is being read, controls store the values they are given and do not
 // render or paint (the toolkit's loading state). The one piece of global state of the program:

@@ -1,4 +1,4 @@
-#include "toolkit/controls/layout_loading.h"
+#include "toolkit/forms/layout_loading.h"
 
 namespace {
 int loadingDepth = 0;

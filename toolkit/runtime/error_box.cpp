@@ -1,4 +1,4 @@
-#include "toolkit/controls/event_dispatch.h"
+#include "toolkit/runtime/error_box.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,23 +10,7 @@
 #include <QScreen>
 #include <QTextLayout>
 
-#include <exception>
-
 using namespace Qt::StringLiterals;
-
-QString messageWithFullStop(const QString &message)
-{
-    if (message.isEmpty())
-        return message;
-    char32_t last = message.back().unicode();
-    const qsizetype size = message.size();
-    if (size >= 2 && message.at(size - 1).isLowSurrogate() &&
-        message.at(size - 2).isHighSurrogate())
-        last = QChar::surrogateToUcs4(message.at(size - 2), message.at(size - 1));
-    if (last > U'.')
-        return message + u'.';
-    return message;
-}
 
 namespace {
 
@@ -208,20 +192,4 @@ void showErrorBox(QWidget *parent, const QString &message)
 {
     ErrorBox box(parent, message);
     box.exec();
-}
-
-void dispatchEvent(const ErrorReporter &reporter, const std::function<void()> &body)
-{
-    QString message;
-    try {
-        body();
-        return;
-    } catch (const std::exception &error) {
-        message = QString::fromUtf8(error.what());
-    } catch (...) {
-        message = u"Unbekannter Fehler"_s;
-    }
-    message = messageWithFullStop(message);
-    if (reporter)
-        reporter(message);
 }

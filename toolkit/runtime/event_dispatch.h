@@ -4,8 +4,6 @@
 
 #include <functional>
 
-class QWidget;
-
 // Receives the text of a failed handler, full stop already appended. The program shows it in a
 // message box; tests record it.
 using ErrorReporter = std::function<void(const QString &message)>;
@@ -13,11 +11,6 @@ using ErrorReporter = std::function<void(const QString &message)>;
 // Appends a full stop unless the message is empty or already ends in "." or in a character of
 // lower code (compared by code point, so a final umlaut or quote mark is judged correctly).
 QString messageWithFullStop(const QString &message);
-
-// The message box of a failed handler: caption "Pegulon", error icon, one OK button. However
-// long the message, the box stays within the screen, showing an over-long text shortened in its
-// middle; its text is selectable, Ctrl+C copies the whole message and a screen reader reads it.
-void showErrorBox(QWidget *parent, const QString &message);
 
 // Runs a handler's body. An exception ends only the body: its message is handed to the reporter
 // and the code that raised the event goes on, as Qt does not let exceptions leave a slot.

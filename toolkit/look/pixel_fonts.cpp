@@ -1,4 +1,4 @@
-#include "toolkit/controls/pixel_fonts.h"
+#include "toolkit/look/pixel_fonts.h"
 
 #include "toolkit/graphics/tfont.h"
 

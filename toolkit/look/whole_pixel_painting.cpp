@@ -1,4 +1,4 @@
-#include "toolkit/controls/whole_pixel_painting.h"
+#include "toolkit/look/whole_pixel_painting.h"
 
 #include <QImage>
 #include <QPaintDevice>

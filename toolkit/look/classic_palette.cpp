@@ -1,4 +1,4 @@
-#include "toolkit/controls/classic_palette.h"
+#include "toolkit/look/classic_palette.h"
 
 QPalette classicPalette()
 {

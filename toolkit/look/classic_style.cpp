@@ -1,7 +1,7 @@
-#include "toolkit/controls/classic_style.h"
+#include "toolkit/look/classic_style.h"
 
-#include "toolkit/controls/classic_palette.h"
-#include "toolkit/controls/whole_pixel_painting.h"
+#include "toolkit/look/classic_palette.h"
+#include "toolkit/look/whole_pixel_painting.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "toolkit/controls/input_hooks.h"
+#include "toolkit/forms/input_hooks.h"
 
 #include <QEvent>
 #include <QMouseEvent>

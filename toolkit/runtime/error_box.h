@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The message box of a failed handler: caption "Pegulon", error icon, one OK button. However
+// long the message, the box stays within the screen, showing an over-long text shortened in its
+// middle; its text is selectable, Ctrl+C copies the whole message and a screen reader reads it.
+void showErrorBox(QWidget *parent, const QString &message);
