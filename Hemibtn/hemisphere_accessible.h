@@ -23,5 +23,6 @@ private:
     QString shortcutText() const;
 };
 
-// Makes Qt's accessibility use THemisphereButtonAccessible; called by every new button, acts once.
+// Makes Qt's accessibility use THemisphereButtonAccessible for every round button. Called once
+// where the application is set up, before a screen reader can ask; a second call does nothing.
 void registerHemisphereButtonAccessible();

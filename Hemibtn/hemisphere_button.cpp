@@ -1,6 +1,5 @@
 #include "Hemibtn/hemisphere_button.h"
 
-#include "Hemibtn/hemisphere_accessible.h"
 #include "toolkit/forms/layout_loading.h"
 #include "toolkit/graphics/tcanvas.h"
 
@@ -67,7 +66,6 @@ QString storedImage(const TBitmap &bitmap)
 
 THemisphereButton::THemisphereButton(QWidget *parent) : QWidget(parent)
 {
-    registerHemisphereButtonAccessible();
     // Only the mask's black area is drawn; the parent shows through everywhere else.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAutoFillBackground(false);

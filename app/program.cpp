@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "Hemibtn/hemisphere_accessible.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/user_number_format.h"
 
@@ -15,6 +16,7 @@ ApplicationSettings::ApplicationSettings(QApplication &app)
     // Pegulon"), and the main window's caption is exactly its own.
     QApplication::setApplicationName(u"Pegulon"_s);
     registerPixelFonts();
+    registerHemisphereButtonAccessible();
     // The toolkit's default font is the program's font everywhere, in message boxes, tool-tips
     // and menus as well; no text waits for a system font to be looked up and loaded.
     QApplication::setFont(TFont().toQFont());

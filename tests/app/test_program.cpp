@@ -1,8 +1,10 @@
 // The program's start as main() does it: the application's settings and the windows it makes.
+#include "Hemibtn/hemisphere_button.h"
 #include "app/program_start.h"
 #include "tests/when_modal.h"
 #include "ui_Form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
@@ -27,6 +29,7 @@ class ProgramTest : public QObject
 
 private slots:
     void applicationSpeaksInTheToolkitsFont();
+    void roundButtonsAreButtonsToAScreenReader();
     void formulaWindowIsMadeWhenFirstShownAndKept();
     void givenNumberSettingsAndReporterReachTheMainWindow();
 };
@@ -37,6 +40,17 @@ void ProgramTest::applicationSpeaksInTheToolkitsFont()
     QCOMPARE(font.family(), u"MS Sans Serif"_s);
     QCOMPARE(font.pixelSize(), 13);
     QVERIFY(!font.bold());
+}
+
+void ProgramTest::roundButtonsAreButtonsToAScreenReader()
+{
+    Program program;
+    auto *info = program.Form1.findChild<THemisphereButton *>(u"HemisphereButton1"_s);
+    QVERIFY(info);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(info);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->text(QAccessible::Name), u"Info"_s);
 }
 
 void ProgramTest::formulaWindowIsMadeWhenFirstShownAndKept()

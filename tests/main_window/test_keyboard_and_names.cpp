@@ -1,5 +1,6 @@
 #include "command_watch.h"
 
+#include "Hemibtn/hemisphere_accessible.h"
 #include "toolkit/graphics/tfont.h"
 
 #include <QAccessible>
@@ -47,7 +48,11 @@ class KeyboardAndNamesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(registerPixelFonts()); }
+    void initTestCase()
+    {
+        QVERIFY(registerPixelFonts());
+        registerHemisphereButtonAccessible();
+    }
     void init();
     void cleanup()
     {
