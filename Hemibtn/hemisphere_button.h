@@ -73,8 +73,7 @@ class THemisphereButton : public QWidget
     Q_PROPERTY(QString ImageGlyph READ storedImageGlyph WRITE loadImageGlyph)
 
 public:
-    // uic writes the enumerators as THemisphereButton::hbLowered. Aliases rather than a
-    // class-scope `using enum`, which clang 14 refuses beside the one at namespace scope.
+    // uic writes the enumerators as THemisphereButton::hbLowered.
     static constexpr THemisphereBevel hbNone = Hemibtn::hbNone;
     static constexpr THemisphereBevel hbLowered = Hemibtn::hbLowered;
     static constexpr THemisphereBevel hbRaised = Hemibtn::hbRaised;
