@@ -152,7 +152,6 @@ public:
     int LastWidth() const { return m_lastWidth; }
     int LastHeight() const { return m_lastHeight; }
     bool Tracking() const { return m_tracking; }
-    bool DownAtPress() const { return m_downAtPress; }
 
     // Moves and resizes; renders when the requested size differs from the last one requested.
     void SetBounds(int left, int top, int width, int height);
