@@ -5,7 +5,7 @@
 #include "main_window/result_fields.h"
 #include "model/calc_model.h"
 #include "model/chart.h"
-#include "model/result_texts.h"
+#include "model/format_number.h"
 
 #include <QAccessibleWidget>
 #include <QToolButton>
