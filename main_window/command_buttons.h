@@ -10,7 +10,7 @@
 // runs the command too, the button drawn pressed while the label is held), its key with Alt, the
 // name a screen reader reads and the hint of its tool-tip. Their faces (place, colour, letter,
 // font) and stored images are the layout's; the window's named handlers of each button stand in
-// the same order in tform1.cpp.
+// tform1.cpp, in rows that name the button.
 struct CommandButton
 {
     THemisphereButton *Ui::Form1::*Button;
