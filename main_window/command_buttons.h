@@ -15,20 +15,17 @@ struct CommandButton
 {
     THemisphereButton *Ui::Form1::*Button;
     QLabel *Ui::Form1::*Caption;
-    // The reset writes the inputs: its failures are those of an input change.
-    bool ChangesInputs;
     Qt::Key Key;
     QStringView AccessibleName;
     QStringView ToolTip;
 };
 
 inline constexpr std::array<CommandButton, 4> CommandButtons{{
-    {&Ui::Form1::HemisphereButton4, &Ui::Form1::Label14, false, Qt::Key_K, u"Kopieren",
+    {&Ui::Form1::HemisphereButton4, &Ui::Form1::Label14, Qt::Key_K, u"Kopieren",
      u"Kopiert die Ergebnisse als Text in die Zwischenablage"},
-    {&Ui::Form1::HemisphereButton3, &Ui::Form1::Label23, true, Qt::Key_Z, u"Zurücksetzen",
+    {&Ui::Form1::HemisphereButton3, &Ui::Form1::Label23, Qt::Key_Z, u"Zurücksetzen",
      u"Alle Werte auf Null setzen"},
-    {&Ui::Form1::HemisphereButton2, &Ui::Form1::Label24, false, Qt::Key_F, u"Formeln",
+    {&Ui::Form1::HemisphereButton2, &Ui::Form1::Label24, Qt::Key_F, u"Formeln",
      u"Berechnungsformeln"},
-    {&Ui::Form1::HemisphereButton1, &Ui::Form1::Label25, false, Qt::Key_I, u"Info",
-     u"Programminfo"},
+    {&Ui::Form1::HemisphereButton1, &Ui::Form1::Label25, Qt::Key_I, u"Info", u"Programminfo"},
 }};

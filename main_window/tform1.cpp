@@ -225,13 +225,10 @@ void TForm1::wireEvents()
     }
 
     for (std::size_t i = 0; i < CommandButtons.size(); ++i) {
-        const CommandButton &button = CommandButtons[i];
         const CommandHandlers &handlers = CommandButtonHandlers[i];
-        const std::function<void()> click = button.ChangesInputs
-                                                ? std::function<void()>(input(handlers.Click))
-                                                : std::function<void()>(command(handlers.Click));
-        connect((*m_ui).*button.Button, &THemisphereButton::OnClick, this, click);
-        onMouse((*m_ui).*button.Caption,
+        const auto click = command(handlers.Click);
+        connect((*m_ui).*handlers.Button, &THemisphereButton::OnClick, this, click);
+        onMouse((*m_ui).*CommandButtons[i].Caption,
                 {command(handlers.CaptionDown), command(handlers.CaptionUp), click});
     }
     for (QWidget *picture :
