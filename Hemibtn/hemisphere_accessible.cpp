@@ -73,9 +73,9 @@ void THemisphereButtonAccessible::doAction(const QString &actionName)
     const QPointer<THemisphereButton> alive(button());
     const int x = alive->width() / 2;
     const int y = alive->height() / 2;
-    alive->MouseDown(mbLeft, 0, x, y);
+    alive->MouseDown(Hemibtn::mbLeft, 0, x, y);
     if (alive)
-        alive->MouseUp(mbLeft, 0, x, y);
+        alive->MouseUp(Hemibtn::mbLeft, 0, x, y);
 }
 
 QStringList THemisphereButtonAccessible::keyBindingsForAction(const QString &actionName) const

@@ -18,13 +18,13 @@ bool toMouseButton(Qt::MouseButton qtButton, TMouseButton &button)
 {
     switch (qtButton) {
     case Qt::LeftButton:
-        button = mbLeft;
+        button = Hemibtn::mbLeft;
         return true;
     case Qt::RightButton:
-        button = mbRight;
+        button = Hemibtn::mbRight;
         return true;
     case Qt::MiddleButton:
-        button = mbMiddle;
+        button = Hemibtn::mbMiddle;
         return true;
     default:
         return false;
@@ -36,18 +36,18 @@ TShiftState shiftStateOf(const QMouseEvent *event)
     TShiftState shift = 0;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (modifiers & Qt::ShiftModifier)
-        shift |= ssShift;
+        shift |= Hemibtn::ssShift;
     if (modifiers & Qt::AltModifier)
-        shift |= ssAlt;
+        shift |= Hemibtn::ssAlt;
     if (modifiers & Qt::ControlModifier)
-        shift |= ssCtrl;
+        shift |= Hemibtn::ssCtrl;
     const Qt::MouseButtons buttons = event->buttons();
     if (buttons & Qt::LeftButton)
-        shift |= ssLeft;
+        shift |= Hemibtn::ssLeft;
     if (buttons & Qt::RightButton)
-        shift |= ssRight;
+        shift |= Hemibtn::ssRight;
     if (buttons & Qt::MiddleButton)
-        shift |= ssMiddle;
+        shift |= Hemibtn::ssMiddle;
     return shift;
 }
 
@@ -166,7 +166,7 @@ void THemisphereButton::SetAttenControl(double value)
 
 void THemisphereButton::SetBevelInner(THemisphereBevel value)
 {
-    if (value > hbRaised) {
+    if (value > Hemibtn::hbRaised) {
         noteLoadingSize();
         return;
     }
@@ -175,7 +175,7 @@ void THemisphereButton::SetBevelInner(THemisphereBevel value)
 
 void THemisphereButton::SetBevelOuter(THemisphereBevel value)
 {
-    if (value > hbRaised) {
+    if (value > Hemibtn::hbRaised) {
         noteLoadingSize();
         return;
     }
@@ -189,7 +189,7 @@ void THemisphereButton::SetBorderColor(TColor value)
 
 void THemisphereButton::SetBorderStyle(TBorderStyle value)
 {
-    if (value > bsSingle) {
+    if (value > Hemibtn::bsSingle) {
         noteLoadingSize();
         return;
     }
@@ -474,12 +474,12 @@ void THemisphereButton::MouseDown(TMouseButton button, TShiftState shift, int x,
         return;
     const QPointer<THemisphereButton> alive(this);
     emit OnMouseDown(this, button, shift, x, y);
-    if (!alive || button != mbLeft)
+    if (!alive || button != Hemibtn::mbLeft)
         return;
     m_tracking = true;
     m_downAtPress = m_down;
     SetDown(true);
-    if (shift & ssDouble)
+    if (shift & Hemibtn::ssDouble)
         emit OnDblClick(this);
 }
 
@@ -631,7 +631,7 @@ void THemisphereButton::hideEvent(QHideEvent *event)
 
 void THemisphereButton::mousePressEvent(QMouseEvent *event)
 {
-    TMouseButton button = mbLeft;
+    TMouseButton button = Hemibtn::mbLeft;
     if (!toMouseButton(event->button(), button))
         return QWidget::mousePressEvent(event);
     const QPoint p = pixelOf(event);
@@ -642,11 +642,11 @@ void THemisphereButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Qt reports a double click as press, release, double click, release: the double click
     // is the second press.
-    TMouseButton button = mbLeft;
+    TMouseButton button = Hemibtn::mbLeft;
     if (!toMouseButton(event->button(), button))
         return QWidget::mouseDoubleClickEvent(event);
     const QPoint p = pixelOf(event);
-    MouseDown(button, shiftStateOf(event) | ssDouble, p.x(), p.y());
+    MouseDown(button, shiftStateOf(event) | Hemibtn::ssDouble, p.x(), p.y());
 }
 
 void THemisphereButton::mouseMoveEvent(QMouseEvent *event)
@@ -657,7 +657,7 @@ void THemisphereButton::mouseMoveEvent(QMouseEvent *event)
 
 void THemisphereButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    TMouseButton button = mbLeft;
+    TMouseButton button = Hemibtn::mbLeft;
     if (!toMouseButton(event->button(), button))
         return QWidget::mouseReleaseEvent(event);
     const QPoint p = pixelOf(event);

@@ -73,8 +73,7 @@ class THemisphereButton : public QWidget
     Q_PROPERTY(QString ImageGlyph READ storedImageGlyph WRITE loadImageGlyph)
 
 public:
-    // uic writes the enumerators as THemisphereButton::hbLowered. Aliases rather than a
-    // class-scope `using enum`, which clang 14 refuses beside the one at namespace scope.
+    // uic writes the enumerators as THemisphereButton::hbLowered.
     static constexpr THemisphereBevel hbNone = Hemibtn::hbNone;
     static constexpr THemisphereBevel hbLowered = Hemibtn::hbLowered;
     static constexpr THemisphereBevel hbRaised = Hemibtn::hbRaised;
@@ -153,7 +152,6 @@ public:
     int LastWidth() const { return m_lastWidth; }
     int LastHeight() const { return m_lastHeight; }
     bool Tracking() const { return m_tracking; }
-    bool DownAtPress() const { return m_downAtPress; }
 
     // Moves and resizes; renders when the requested size differs from the last one requested.
     void SetBounds(int left, int top, int width, int height);

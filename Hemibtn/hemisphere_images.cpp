@@ -63,15 +63,15 @@ WorkImages::WorkImages(int width, int height)
 
 int BevelCountOf(THemisphereBevel outer, THemisphereBevel inner)
 {
-    return (outer != hbNone ? 1 : 0) + (inner != hbNone ? 1 : 0);
+    return (outer != Hemibtn::hbNone ? 1 : 0) + (inner != Hemibtn::hbNone ? 1 : 0);
 }
 
 void BuildMasks(const ButtonLook &look, WorkImages &work, TBitmap &imageMask)
 {
     const double bw = look.face.bevelWidth;
-    const bool noBevel = look.bevelOuter == hbNone && look.bevelInner == hbNone;
+    const bool noBevel = look.bevelOuter == Hemibtn::hbNone && look.bevelInner == Hemibtn::hbNone;
     blackEllipse(work.InsetMask, look, noBevel ? 0 : bw);
-    if (look.bevelOuter != hbNone && look.bevelInner != hbNone)
+    if (look.bevelOuter != Hemibtn::hbNone && look.bevelInner != Hemibtn::hbNone)
         blackEllipse(work.FaceMask, look, 2 * bw);
     else
         copyImage(work.FaceMask, work.InsetMask, SRCCOPY);
@@ -87,20 +87,20 @@ void BuildBevels(const ButtonLook &look, WorkImages &work)
 {
     const double bw = look.face.bevelWidth;
     work.BevelCount = 0;
-    if (look.bevelOuter == hbNone && look.bevelInner == hbNone)
+    if (look.bevelOuter == Hemibtn::hbNone && look.bevelInner == Hemibtn::hbNone)
         return;
     work.BevelCount = 1;
-    if (look.bevelOuter == hbNone) {
-        work.BevelRing1 = makeRing(look, CeilInt(bw / 2), look.bevelInner == hbRaised);
+    if (look.bevelOuter == Hemibtn::hbNone) {
+        work.BevelRing1 = makeRing(look, CeilInt(bw / 2), look.bevelInner == Hemibtn::hbRaised);
         copyImage(*work.BevelRing1, work.InsetMask, SRCAND);
         return;
     }
-    work.BevelRing1 = makeRing(look, FloorInt(bw / 2), look.bevelOuter == hbRaised);
+    work.BevelRing1 = makeRing(look, FloorInt(bw / 2), look.bevelOuter == Hemibtn::hbRaised);
     copyImage(*work.BevelRing1, work.InsetMask, SRCAND);
-    if (look.bevelInner == hbNone)
+    if (look.bevelInner == Hemibtn::hbNone)
         return;
     work.BevelCount = 2;
-    work.BevelRing2 = makeRing(look, CeilInt(bw + bw / 2), look.bevelInner == hbRaised);
+    work.BevelRing2 = makeRing(look, CeilInt(bw + bw / 2), look.bevelInner == Hemibtn::hbRaised);
     copyImage(*work.BevelRing2, work.FaceMask, SRCAND);
     copyImage(work.ScratchImage, work.InsetMask, NOTSRCCOPY);
     copyImage(*work.BevelRing2, work.ScratchImage, SRCAND);
@@ -157,7 +157,7 @@ void ComposeImages(const ButtonLook &look, WorkImages &work, TBitmap &imageOut, 
         copyImage(imageOut, *ring, SRCPAINT);
         copyImage(imageIn, *ring, SRCPAINT);
     }
-    if (look.borderStyle == bsSingle) {
+    if (look.borderStyle == Hemibtn::bsSingle) {
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (insetRect(look, double(work.BevelCount) * look.face.bevelWidth, x1, y1, x2, y2)) {
             for (TBitmap *image : {&imageOut, &imageIn}) {

@@ -13,9 +13,9 @@
 struct ButtonLook
 {
     FaceShading face; // size, bevel width, face colour and glyph settings
-    THemisphereBevel bevelOuter = hbLowered;
-    THemisphereBevel bevelInner = hbNone;
-    TBorderStyle borderStyle = bsNone;
+    THemisphereBevel bevelOuter = Hemibtn::hbLowered;
+    THemisphereBevel bevelInner = Hemibtn::hbNone;
+    TBorderStyle borderStyle = Hemibtn::bsNone;
     TColor borderColor = clGray;
     QString caption;
     TFont font;

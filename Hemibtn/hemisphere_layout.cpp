@@ -227,11 +227,10 @@ bool readButtonXml(const QString &text, THemisphereButton &button, QString *erro
                     const int index = button.metaObject()->indexOfProperty(property.constData());
                     if (name == u"toolTip") {
                         button.setToolTip(value.toString());
-                    } else if (index < 0) {
-                        message = u"Unbekannte Eigenschaft %1"_s.arg(name);
-                    } else if (isOutsideEnumeration(button.metaObject()->property(index), value)) {
+                    } else if (index >= 0 &&
+                               isOutsideEnumeration(button.metaObject()->property(index), value)) {
                         // dropped without a message, as the property's own write drops it
-                    } else if (!button.setProperty(property.constData(), value)) {
+                    } else if (index < 0 || !button.setProperty(property.constData(), value)) {
                         message = u"Unbekannte Eigenschaft %1"_s.arg(name);
                     }
                 }

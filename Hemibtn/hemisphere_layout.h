@@ -20,4 +20,4 @@ QString writeButtonXml(const THemisphereButton &button,
 // state, geometry first, then every property in the order found. Returns false, with a
 // message in error, when the text is not such an element; properties read before the fault
 // stay set.
-bool readButtonXml(const QString &xml, THemisphereButton &button, QString *error = nullptr);
+bool readButtonXml(const QString &text, THemisphereButton &button, QString *error = nullptr);

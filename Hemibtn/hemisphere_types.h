@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-// The button's own enumerations, reachable by name from a layout (Q_ENUM_NS), and brought
-// into the global namespace so that code reads as the program's names: hbLowered, bsSingle.
+// The button's own enumerations, reachable by name from a layout (Q_ENUM_NS). Their types are
+// brought into the global namespace; their values are named with the namespace.
 namespace Hemibtn {
 Q_NAMESPACE
 
@@ -49,7 +49,3 @@ using Hemibtn::TBorderStyle;
 using Hemibtn::THemisphereBevel;
 using Hemibtn::TMouseButton;
 using Hemibtn::TShiftState;
-using enum Hemibtn::THemisphereBevel;
-using enum Hemibtn::TBorderStyle;
-using enum Hemibtn::TMouseButton;
-using enum Hemibtn::TShiftStateFlag;

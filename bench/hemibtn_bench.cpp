@@ -42,9 +42,9 @@ void BM_BuildImagesLargeFullFeatured(benchmark::State &state)
     strip.Canvas().Ellipse(18, 2, 30, 14);
     ButtonLook look = commandButtonLook();
     look.face.width = look.face.height = 64;
-    look.bevelOuter = hbRaised;
-    look.bevelInner = hbLowered;
-    look.borderStyle = bsSingle;
+    look.bevelOuter = Hemibtn::hbRaised;
+    look.bevelInner = Hemibtn::hbLowered;
+    look.borderStyle = Hemibtn::bsSingle;
     look.face.glyph = &strip;
     look.face.numGlyphs = 4;
     look.face.glyphIndex = 2;

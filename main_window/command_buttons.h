@@ -10,25 +10,22 @@
 // runs the command too, the button drawn pressed while the label is held), its key with Alt, the
 // name a screen reader reads and the hint of its tool-tip. Their faces (place, colour, letter,
 // font) and stored images are the layout's; the window's named handlers of each button stand in
-// the same order in tform1.cpp.
+// tform1.cpp, in rows that name the button.
 struct CommandButton
 {
     THemisphereButton *Ui::Form1::*Button;
     QLabel *Ui::Form1::*Caption;
-    // The reset writes the inputs: its failures are those of an input change.
-    bool ChangesInputs;
     Qt::Key Key;
     QStringView AccessibleName;
     QStringView ToolTip;
 };
 
 inline constexpr std::array<CommandButton, 4> CommandButtons{{
-    {&Ui::Form1::HemisphereButton4, &Ui::Form1::Label14, false, Qt::Key_K, u"Kopieren",
+    {&Ui::Form1::HemisphereButton4, &Ui::Form1::Label14, Qt::Key_K, u"Kopieren",
      u"Kopiert die Ergebnisse als Text in die Zwischenablage"},
-    {&Ui::Form1::HemisphereButton3, &Ui::Form1::Label23, true, Qt::Key_Z, u"Zurücksetzen",
+    {&Ui::Form1::HemisphereButton3, &Ui::Form1::Label23, Qt::Key_Z, u"Zurücksetzen",
      u"Alle Werte auf Null setzen"},
-    {&Ui::Form1::HemisphereButton2, &Ui::Form1::Label24, false, Qt::Key_F, u"Formeln",
+    {&Ui::Form1::HemisphereButton2, &Ui::Form1::Label24, Qt::Key_F, u"Formeln",
      u"Berechnungsformeln"},
-    {&Ui::Form1::HemisphereButton1, &Ui::Form1::Label25, false, Qt::Key_I, u"Info",
-     u"Programminfo"},
+    {&Ui::Form1::HemisphereButton1, &Ui::Form1::Label25, Qt::Key_I, u"Info", u"Programminfo"},
 }};

@@ -33,6 +33,7 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -51,35 +52,60 @@ std::string firstDisplayLine(const TMemo *memo)
     return lines.isEmpty() ? std::string() : lines.first().toStdString();
 }
 
-// The named handlers of each quick drink, in the order of QuickDrinks.
+// The window's named handlers beside the tables of its controls. Each row names the control that
+// its table's row names, and the rows stand in the table's order, so that a row out of place,
+// missing or added fails to compile.
+
 struct DrinkHandlers
 {
+    QLineEdit *Ui::Form1::*Counter;
     void (TForm1::*CounterChange)();
     void (TForm1::*MouseMove)();
 };
-constexpr std::array<DrinkHandlers, 6> QuickDrinkHandlers{{
-    {&TForm1::Edit1Change, &TForm1::Edit2MouseMove},
-    {&TForm1::Edit3Change, &TForm1::Edit4MouseMove},
-    {&TForm1::Edit5Change, &TForm1::Edit6MouseMove},
-    {&TForm1::Edit7Change, &TForm1::Edit8MouseMove},
-    {&TForm1::Edit9Change, &TForm1::Edit10MouseMove},
-    {&TForm1::Edit11Change, &TForm1::Edit12MouseMove},
+constexpr std::array<DrinkHandlers, QuickDrinks.size()> QuickDrinkHandlers{{
+    {&Ui::Form1::Edit1, &TForm1::Edit1Change, &TForm1::Edit2MouseMove},
+    {&Ui::Form1::Edit3, &TForm1::Edit3Change, &TForm1::Edit4MouseMove},
+    {&Ui::Form1::Edit5, &TForm1::Edit5Change, &TForm1::Edit6MouseMove},
+    {&Ui::Form1::Edit7, &TForm1::Edit7Change, &TForm1::Edit8MouseMove},
+    {&Ui::Form1::Edit9, &TForm1::Edit9Change, &TForm1::Edit10MouseMove},
+    {&Ui::Form1::Edit11, &TForm1::Edit11Change, &TForm1::Edit12MouseMove},
 }};
+static_assert(std::ranges::equal(QuickDrinkHandlers, QuickDrinks, {}, &DrinkHandlers::Counter,
+                                 &QuickDrink::Counter));
 
-// The named handlers of each command button, in the order of CommandButtons.
 struct CommandHandlers
 {
+    THemisphereButton *Ui::Form1::*Button;
     void (TForm1::*Click)();
     void (TForm1::*CaptionDown)();
     void (TForm1::*CaptionUp)();
 };
-constexpr std::array<CommandHandlers, 4> CommandButtonHandlers{{
-    {&TForm1::HemisphereButton3Click, &TForm1::Label14MouseDown, &TForm1::Label14MouseUp},
-    {&TForm1::Button4Click, &TForm1::Label23MouseDown, &TForm1::Label23MouseUp},
-    {&TForm1::HemisphereButton2Click, &TForm1::Label24MouseDown, &TForm1::Label24MouseUp},
-    {&TForm1::HemisphereButton1Click, &TForm1::Label25MouseDown, &TForm1::Label25MouseUp},
+constexpr std::array<CommandHandlers, CommandButtons.size()> CommandButtonHandlers{{
+    {&Ui::Form1::HemisphereButton4, &TForm1::HemisphereButton3Click, &TForm1::Label14MouseDown,
+     &TForm1::Label14MouseUp},
+    {&Ui::Form1::HemisphereButton3, &TForm1::Button4Click, &TForm1::Label23MouseDown,
+     &TForm1::Label23MouseUp},
+    {&Ui::Form1::HemisphereButton2, &TForm1::HemisphereButton2Click, &TForm1::Label24MouseDown,
+     &TForm1::Label24MouseUp},
+    {&Ui::Form1::HemisphereButton1, &TForm1::HemisphereButton1Click, &TForm1::Label25MouseDown,
+     &TForm1::Label25MouseUp},
 }};
-static_assert(CommandButtonHandlers.size() == CommandButtons.size());
+static_assert(std::ranges::equal(CommandButtonHandlers, CommandButtons, {},
+                                 &CommandHandlers::Button, &CommandButton::Button));
+
+struct ResultHint
+{
+    TMemo *Ui::Form1::*Memo;
+    void (TForm1::*MouseMove)();
+};
+constexpr std::array<ResultHint, ResultFields.size()> ResultHints{{
+    {&Ui::Form1::Memo2, &TForm1::Label3MouseMove},
+    {&Ui::Form1::Memo3, &TForm1::Label13MouseMove},
+    {&Ui::Form1::Memo4, &TForm1::Label4MouseMove},
+    {&Ui::Form1::Memo5, &TForm1::Label14MouseMove},
+}};
+static_assert(std::ranges::equal(ResultHints, ResultFields, {}, &ResultHint::Memo,
+                                 &ResultField::Memo));
 
 // The personal inputs and the free drinks as the window holds them, into a CalcInput or a
 // ReportInput, which name them alike.
@@ -200,13 +226,10 @@ void TForm1::wireEvents()
     }
 
     for (std::size_t i = 0; i < CommandButtons.size(); ++i) {
-        const CommandButton &button = CommandButtons[i];
         const CommandHandlers &handlers = CommandButtonHandlers[i];
-        const std::function<void()> click = button.ChangesInputs
-                                                ? std::function<void()>(input(handlers.Click))
-                                                : std::function<void()>(command(handlers.Click));
-        connect((*m_ui).*button.Button, &THemisphereButton::OnClick, this, click);
-        onMouse((*m_ui).*button.Caption,
+        const auto click = command(handlers.Click);
+        connect((*m_ui).*handlers.Button, &THemisphereButton::OnClick, this, click);
+        onMouse((*m_ui).*CommandButtons[i].Caption,
                 {command(handlers.CaptionDown), command(handlers.CaptionUp), click});
     }
     for (QWidget *picture :
@@ -214,12 +237,8 @@ void TForm1::wireEvents()
         onMouse(picture, {{}, {}, command(&TForm1::ShowInfo)});
 
     onOwnMouseMove(this, command(&TForm1::FormMouseMove));
-    // The named handlers of the result fields' hints, in the order of ResultFields.
-    const std::array<void (TForm1::*)(), 4> resultHints{
-        &TForm1::Label3MouseMove, &TForm1::Label13MouseMove, &TForm1::Label4MouseMove,
-        &TForm1::Label14MouseMove};
-    for (std::size_t i = 0; i < ResultFields.size(); ++i)
-        onMouseMove((*m_ui).*ResultFields[i].Memo, command(resultHints[i]));
+    for (const ResultHint &hint : ResultHints)
+        onMouseMove((*m_ui).*hint.Memo, command(hint.MouseMove));
 }
 
 void TForm1::run(Origin origin, const std::function<void()> &body)

@@ -30,8 +30,8 @@ public:
     ~TForm1() override;
     Q_DISABLE_COPY_MOVE(TForm1)
 
-    // The controls by their layout names, for tests and the windows' own helpers; the layout's
-    // generated header (ui_Form1.h) declares them.
+    // The controls by their layout names, for tests and benchmarks; the layout's generated
+    // header (ui_Form1.h) declares them.
     const Ui::Form1 &controls() const;
 
     // The info window, created after this one, and the formula window, asked for when it is

@@ -1,7 +1,7 @@
 #include "model/chart.h"
 
 #include "model/decimal_rounding.h"
-#include "model/result_texts.h"
+#include "model/format_number.h"
 #include "toolkit/graphics/tcanvas.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "model/decimal_rounding.h"
-#include "model/result_texts.h"
+#include "model/format_number.h"
 
+#include "model/decimal_rounding.h"
 #include "toolkit/text/scientific_digits.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "model/result_texts.h"
 
+#include "model/format_number.h"
+
 ResultTexts MakeResultTexts(const CalcResult &result, const NumberFormat &settings)
 {
     ResultTexts texts;

@@ -143,9 +143,9 @@ int main(int argc, char *argv[])
     rows << QList<Sample>{
         {u"Rand"_s,
          [](THemisphereButton &b) {
-             b.SetBorderStyle(bsSingle);
+             b.SetBorderStyle(Hemibtn::bsSingle);
              b.SetBorderColor(clNavy);
-             b.SetBevelInner(hbRaised);
+             b.SetBevelInner(Hemibtn::hbRaised);
          }},
         {u"flach"_s, [](THemisphereButton &b) { b.SetFaceShaded(false); }},
         {u"durchsichtig"_s,

@@ -587,20 +587,29 @@ void ControlsTest::pointFontsBecomePixelFontsAsSet()
     QCOMPARE(later.font().pointSize(), points);
 }
 
+Q_DECLARE_METATYPE(QPainter::CompositionMode)
+
 void ControlsTest::wholePixelPaintingOnlyAtWholeFactors_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<QPainter::CompositionMode>("composition");
     QTest::addColumn<bool>("whole");
-    QTest::newRow("100 %") << 1.0 << QTransform() << false;
-    QTest::newRow("200 %") << 2.0 << QTransform() << true;
-    QTest::newRow("300 %") << 3.0 << QTransform() << true;
+    const QPainter::CompositionMode over = QPainter::CompositionMode_SourceOver;
+    QTest::newRow("100 %") << 1.0 << QTransform() << over << false;
+    QTest::newRow("200 %") << 2.0 << QTransform() << over << true;
+    QTest::newRow("300 %") << 3.0 << QTransform() << over << true;
     QTest::newRow("200 %, shifted by whole pixels")
-        << 2.0 << QTransform::fromTranslate(3, 4) << true;
-    QTest::newRow("150 %") << 1.5 << QTransform() << false;
+        << 2.0 << QTransform::fromTranslate(3, 4) << over << true;
+    QTest::newRow("150 %") << 1.5 << QTransform() << over << false;
     QTest::newRow("200 %, shifted by half a pixel")
-        << 2.0 << QTransform::fromTranslate(0.5, 0) << false;
-    QTest::newRow("200 %, turned") << 2.0 << QTransform().rotate(90) << false;
+        << 2.0 << QTransform::fromTranslate(0.5, 0) << over << false;
+    QTest::newRow("200 %, turned") << 2.0 << QTransform().rotate(90) << over << false;
+    // The enlarged picture's clear pixels would replace, or combine with, what lies below.
+    QTest::newRow("200 %, replacing")
+        << 2.0 << QTransform() << QPainter::CompositionMode_Source << false;
+    QTest::newRow("200 %, exclusive or")
+        << 2.0 << QTransform() << QPainter::RasterOp_SourceXorDestination << false;
 }
 
 // Where it applies, the drawing is its one-times picture with each pixel a square of the
@@ -609,6 +618,7 @@ void ControlsTest::wholePixelPaintingOnlyAtWholeFactors()
 {
     QFETCH(qreal, ratio);
     QFETCH(QTransform, transform);
+    QFETCH(QPainter::CompositionMode, composition);
     QFETCH(bool, whole);
     const auto draw = [](QPainter &painter) {
         painter.setPen(QPen(Qt::black, 0)); // one device pixel wide
@@ -621,6 +631,7 @@ void ControlsTest::wholePixelPaintingOnlyAtWholeFactors()
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setTransform(transform);
+    painter.setCompositionMode(composition);
     QCOMPARE(paintsWhole(painter), whole);
     if (!whole)
         return;

@@ -3,7 +3,7 @@
 // magnitude by its own code; the layout against the documented forms.
 // Input: 10 bytes of an x87 extended value (made canonical), a byte for the decimals (taken as
 // signed, so that the clamping to 0..18 is reached), a byte picking the settings.
-#include "model/result_texts.h"
+#include "model/format_number.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "toolkit/text/float_to_str.h"
 

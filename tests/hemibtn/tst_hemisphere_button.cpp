@@ -41,7 +41,7 @@ protected:
 
 QString mouseName(Hemibtn::TMouseButton button)
 {
-    return button == mbLeft ? u"L"_s : button == mbRight ? u"R"_s : u"M"_s;
+    return button == Hemibtn::mbLeft ? u"L"_s : button == Hemibtn::mbRight ? u"R"_s : u"M"_s;
 }
 
 // Records the button events as short lines; a click also notes which watched buttons are down.
@@ -59,7 +59,7 @@ public:
         connect(b, &THemisphereButton::OnMouseDown, this,
                 [this, n](QObject *, Hemibtn::TMouseButton button, unsigned shift, int, int) {
                     lines << n + u" down "_s + mouseName(button) +
-                                 (shift & ssDouble ? u" double"_s : QString());
+                                 (shift & Hemibtn::ssDouble ? u" double"_s : QString());
                 });
         connect(b, &THemisphereButton::OnMouseUp, this,
                 [this, n](QObject *, Hemibtn::TMouseButton button, unsigned, int, int) {
@@ -185,8 +185,8 @@ void TestHemisphereButton::constructedButtonPaintsNothingUntilMoved()
     QCOMPARE(b->LastWidth(), -1);
     QCOMPARE(b->LastHeight(), -1);
     QCOMPARE(b->AttenControl(), 1.0);
-    QCOMPARE(b->BevelOuter(), hbLowered);
-    QCOMPARE(b->BevelInner(), hbNone);
+    QCOMPARE(b->BevelOuter(), Hemibtn::hbLowered);
+    QCOMPARE(b->BevelInner(), Hemibtn::hbNone);
     QCOMPARE(b->BevelWidth(), 2);
     QCOMPARE(b->BorderColor(), clGray);
     QCOMPARE(b->FaceColor(), clGray);
@@ -247,14 +247,14 @@ void TestHemisphereButton::propertyWriteRules_data()
         "BevelWidth 1", [](THemisphereButton &b) { b.SetBevelWidth(1); }, 1,
         [](const THemisphereButton &b) { return b.BevelWidth() == 1; });
     row(
-        "BevelOuter", [](THemisphereButton &b) { b.SetBevelOuter(hbRaised); }, 1,
-        [](const THemisphereButton &b) { return b.BevelOuter() == hbRaised; });
+        "BevelOuter", [](THemisphereButton &b) { b.SetBevelOuter(Hemibtn::hbRaised); }, 1,
+        [](const THemisphereButton &b) { return b.BevelOuter() == Hemibtn::hbRaised; });
     row(
-        "BevelInner equal", [](THemisphereButton &b) { b.SetBevelInner(hbNone); }, 0,
+        "BevelInner equal", [](THemisphereButton &b) { b.SetBevelInner(Hemibtn::hbNone); }, 0,
         [](const THemisphereButton &) { return true; });
     row(
-        "BorderStyle", [](THemisphereButton &b) { b.SetBorderStyle(bsSingle); }, 1,
-        [](const THemisphereButton &b) { return b.BorderStyle() == bsSingle; });
+        "BorderStyle", [](THemisphereButton &b) { b.SetBorderStyle(Hemibtn::bsSingle); }, 1,
+        [](const THemisphereButton &b) { return b.BorderStyle() == Hemibtn::bsSingle; });
     row(
         "BorderColor", [](THemisphereButton &b) { b.SetBorderColor(clNavy); }, 1,
         [](const THemisphereButton &b) { return b.BorderColor() == clNavy; });
@@ -273,15 +273,15 @@ void TestHemisphereButton::propertyWriteRules_data()
     row(
         "BevelOuter outside the enumeration dropped",
         [](THemisphereButton &b) { b.SetBevelOuter(THemisphereBevel(3)); }, 0,
-        [](const THemisphereButton &b) { return b.BevelOuter() == hbLowered; });
+        [](const THemisphereButton &b) { return b.BevelOuter() == Hemibtn::hbLowered; });
     row(
         "BevelInner by number outside the enumeration dropped",
         [](THemisphereButton &b) { b.setProperty("BevelInner", QVariant(7)); }, 0,
-        [](const THemisphereButton &b) { return b.BevelInner() == hbNone; });
+        [](const THemisphereButton &b) { return b.BevelInner() == Hemibtn::hbNone; });
     row(
         "BorderStyle outside the enumeration dropped",
         [](THemisphereButton &b) { b.SetBorderStyle(TBorderStyle(2)); }, 0,
-        [](const THemisphereButton &b) { return b.BorderStyle() == bsNone; });
+        [](const THemisphereButton &b) { return b.BorderStyle() == Hemibtn::bsNone; });
     row(
         "Font style keeps the defined bits only",
         [](THemisphereButton &b) { b.SetFontStyle(TFontStyles(-1)); }, 1,
@@ -347,7 +347,7 @@ void TestHemisphereButton::propertyWriteRules_data()
     row(
         "bevel by name through the property system",
         [](THemisphereButton &b) { b.setProperty("BevelInner", u"hbRaised"_s); }, 1,
-        [](const THemisphereButton &b) { return b.BevelInner() == hbRaised; });
+        [](const THemisphereButton &b) { return b.BevelInner() == Hemibtn::hbRaised; });
 }
 
 void TestHemisphereButton::propertyWriteRules()
@@ -516,20 +516,21 @@ void TestHemisphereButton::pointInFace_data()
     QTest::addColumn<int>("bevelWidth");
     QTest::addColumn<QList<QPoint>>("inside");
     QTest::addColumn<QList<QPoint>>("outside");
-    QTest::newRow("one bevel") << int(hbLowered) << int(hbNone) << QSize(25, 25) << 2
-                               << QList<QPoint>{{12, 12}, {3, 12}, {22, 12},
-                                                {12, 3},  {9, 3},  {16, 22}}
+    QTest::newRow("one bevel") << int(Hemibtn::hbLowered) << int(Hemibtn::hbNone) << QSize(25, 25)
+                               << 2 << QList<QPoint>{{12, 12}, {3, 12}, {22, 12},
+                                                     {12, 3},  {9, 3},  {16, 22}}
                                << QList<QPoint>{{2, 12}, {23, 12}, {12, 2},
                                                 {0, 0},  {8, 3},   {12, 23}};
     QTest::newRow("two bevels, allowance 4")
-        << int(hbRaised) << int(hbLowered) << QSize(25, 25) << 2
+        << int(Hemibtn::hbRaised) << int(Hemibtn::hbLowered) << QSize(25, 25) << 2
         << QList<QPoint>{{12, 12}, {5, 12}, {20, 12}} << QList<QPoint>{{4, 12}, {21, 12}, {12, 4}};
     QTest::newRow("no bevel reaches the edges")
-        << int(hbNone) << int(hbNone) << QSize(25, 25) << 2
+        << int(Hemibtn::hbNone) << int(Hemibtn::hbNone) << QSize(25, 25) << 2
         << QList<QPoint>{{1, 12}, {24, 13}, {12, 1}, {13, 24}}
         << QList<QPoint>{{0, 0}, {0, 12}, {26, 12}};
-    QTest::newRow("face without extent") << int(hbLowered) << int(hbNone) << QSize(24, 24) << 12
-                                         << QList<QPoint>{} << QList<QPoint>{{12, 12}, {0, 0}};
+    QTest::newRow("face without extent")
+        << int(Hemibtn::hbLowered) << int(Hemibtn::hbNone) << QSize(24, 24) << 12 << QList<QPoint>{}
+        << QList<QPoint>{{12, 12}, {0, 0}};
 }
 
 void TestHemisphereButton::pointInFace()
@@ -822,7 +823,7 @@ void TestHemisphereButton::paintOnLeavesEveryPixelOutsideTheMask()
 {
     THemisphereButton b;
     b.SetCaption(u"K"_s);
-    b.SetBevelInner(hbRaised);
+    b.SetBevelInner(Hemibtn::hbRaised);
     b.SetBounds(0, 0, 25, 25);
     TBitmap screen(31, 27);
     for (int y = 0; y < screen.Height(); ++y)
@@ -856,7 +857,7 @@ void TestHemisphereButton::paintEventShowsTheSameAsPaintOn()
     auto *b = makeButton(&window, u"K"_s, 0, {20, 10});
     b->SetCaption(u"K"_s);
     b->SetFaceTransparent(true);
-    b->SetBorderStyle(bsSingle);
+    b->SetBorderStyle(Hemibtn::bsSingle);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const bool down : {false, true}) {
@@ -882,10 +883,10 @@ void TestHemisphereButton::layoutRoundTrip()
     b->setObjectName(u"HemisphereButton9"_s);
     b->setToolTip(u"Programminfo"_s);
     b->SetAttenControl(0.7);
-    b->SetBevelInner(hbRaised);
+    b->SetBevelInner(Hemibtn::hbRaised);
     b->SetBevelWidth(3);
     b->SetBorderColor(clBtnFace);
-    b->SetBorderStyle(bsSingle);
+    b->SetBorderStyle(Hemibtn::bsSingle);
     b->SetCaption(u"Ä"_s);
     b->SetDown(true);
     b->SetFaceColor(0x00336699);
@@ -942,14 +943,16 @@ void TestHemisphereButton::numbersOutsideAPropertyStillWriteBack_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<int>("kept");
 
-    QTest::newRow("BevelOuter 3 dropped") << u"BevelOuter"_s << u"3"_s << int(hbLowered);
-    QTest::newRow("BevelOuter -1 dropped") << u"BevelOuter"_s << u"-1"_s << int(hbLowered);
+    QTest::newRow("BevelOuter 3 dropped") << u"BevelOuter"_s << u"3"_s << int(Hemibtn::hbLowered);
+    QTest::newRow("BevelOuter -1 dropped") << u"BevelOuter"_s << u"-1"_s << int(Hemibtn::hbLowered);
     QTest::newRow("BevelOuter 258 dropped, not cut to 2")
-        << u"BevelOuter"_s << u"258"_s << int(hbLowered);
-    QTest::newRow("BevelOuter 2 is hbRaised") << u"BevelOuter"_s << u"2"_s << int(hbRaised);
-    QTest::newRow("BevelInner 9 dropped") << u"BevelInner"_s << u"9"_s << int(hbNone);
-    QTest::newRow("BorderStyle 2 dropped") << u"BorderStyle"_s << u"2"_s << int(bsNone);
-    QTest::newRow("BorderStyle 1 is bsSingle") << u"BorderStyle"_s << u"1"_s << int(bsSingle);
+        << u"BevelOuter"_s << u"258"_s << int(Hemibtn::hbLowered);
+    QTest::newRow("BevelOuter 2 is hbRaised")
+        << u"BevelOuter"_s << u"2"_s << int(Hemibtn::hbRaised);
+    QTest::newRow("BevelInner 9 dropped") << u"BevelInner"_s << u"9"_s << int(Hemibtn::hbNone);
+    QTest::newRow("BorderStyle 2 dropped") << u"BorderStyle"_s << u"2"_s << int(Hemibtn::bsNone);
+    QTest::newRow("BorderStyle 1 is bsSingle")
+        << u"BorderStyle"_s << u"1"_s << int(Hemibtn::bsSingle);
     QTest::newRow("FontStyle -1 keeps the four bits") << u"FontStyle"_s << u"-1"_s << 15;
     QTest::newRow("FontStyle 16 keeps none") << u"FontStyle"_s << u"16"_s << 0;
     QTest::newRow("FontStyle 19 keeps bold and italic") << u"FontStyle"_s << u"19"_s << 3;
@@ -1021,7 +1024,7 @@ void TestHemisphereButton::readerRefusesWhatIsNoButtonElement()
     QString error;
     QVERIFY(!readButtonXml(xml, b, &error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(b.BevelOuter(), hbLowered);
+    QCOMPARE(b.BevelOuter(), Hemibtn::hbLowered);
     QCOMPARE(b.RenderCount(), 0);
     QVERIFY(!LayoutLoading::active());
 }
@@ -1032,7 +1035,7 @@ void TestHemisphereButton::uicLoadedButtonsShowTheirStoredImages()
     Ui::StoredButtons ui;
     loadLayout(ui, &window);
     THemisphereButton *stored = ui.Stored;
-    QCOMPARE(stored->BevelOuter(), hbRaised);
+    QCOMPARE(stored->BevelOuter(), Hemibtn::hbRaised);
     QCOMPARE(stored->BorderColor(), clBtnFace);
     QCOMPARE(stored->FaceColor(), clTeal);
     QCOMPARE(stored->FontColor(), clWindowText);

@@ -169,18 +169,19 @@ void TestHemisphereImages::bandsShowTheirRings_data()
     QTest::addColumn<int>("ring2Inset");
     QTest::addColumn<bool>("ring2Raised");
     QTest::newRow("outer lowered, BW 2")
-        << int(hbLowered) << int(hbNone) << 2 << 1 << false << -1 << false;
+        << int(Hemibtn::hbLowered) << int(Hemibtn::hbNone) << 2 << 1 << false << -1 << false;
     QTest::newRow("inner raised alone, BW 2")
-        << int(hbNone) << int(hbRaised) << 2 << 1 << true << -1 << false;
-    QTest::newRow("both, BW 2") << int(hbLowered) << int(hbRaised) << 2 << 1 << false << 3 << true;
+        << int(Hemibtn::hbNone) << int(Hemibtn::hbRaised) << 2 << 1 << true << -1 << false;
+    QTest::newRow("both, BW 2") << int(Hemibtn::hbLowered) << int(Hemibtn::hbRaised) << 2 << 1
+                                << false << 3 << true;
     QTest::newRow("both raised-lowered, BW 2")
-        << int(hbRaised) << int(hbLowered) << 2 << 1 << true << 3 << false;
+        << int(Hemibtn::hbRaised) << int(Hemibtn::hbLowered) << 2 << 1 << true << 3 << false;
     QTest::newRow("inner alone, BW 3")
-        << int(hbNone) << int(hbLowered) << 3 << 2 << false << -1 << false;
+        << int(Hemibtn::hbNone) << int(Hemibtn::hbLowered) << 3 << 2 << false << -1 << false;
     QTest::newRow("outer alone, BW 3")
-        << int(hbRaised) << int(hbNone) << 3 << 1 << true << -1 << false;
-    QTest::newRow("both, BW 3") << int(hbLowered) << int(hbLowered) << 3 << 1 << false << 5
-                                << false;
+        << int(Hemibtn::hbRaised) << int(Hemibtn::hbNone) << 3 << 1 << true << -1 << false;
+    QTest::newRow("both, BW 3") << int(Hemibtn::hbLowered) << int(Hemibtn::hbLowered) << 3 << 1
+                                << false << 5 << false;
 }
 
 void TestHemisphereImages::bandsShowTheirRings()
@@ -230,8 +231,8 @@ void TestHemisphereImages::bandsShowTheirRings()
 void TestHemisphereImages::withoutBevelTheFaceIsNotCut()
 {
     ButtonLook look = mainWindowLook();
-    look.bevelOuter = hbNone;
-    look.borderStyle = bsSingle;
+    look.bevelOuter = Hemibtn::hbNone;
+    look.borderStyle = Hemibtn::bsSingle;
     look.borderColor = clFuchsia;
     const Rendered r(look);
     // Row 0 of the face pass reaches columns 8 to 17, past the control's ellipse (9 to 15).
@@ -262,7 +263,7 @@ void TestHemisphereImages::pressedEqualsReleasedWithoutShading()
     ButtonLook look = mainWindowLook();
     look.face.faceShaded = faceShaded;
     look.face.attenControl = attenControl;
-    look.bevelInner = hbRaised;
+    look.bevelInner = Hemibtn::hbRaised;
     look.caption = QStringLiteral("K");
     const Rendered r(look);
     QCOMPARE(r.in.image(), r.out.image());
@@ -273,9 +274,11 @@ void TestHemisphereImages::borderColourChangesOnlyBorderPixels_data()
     QTest::addColumn<int>("outer");
     QTest::addColumn<int>("inner");
     QTest::addColumn<int>("borderInset");
-    QTest::newRow("one bevel: on the face's edge") << int(hbLowered) << int(hbNone) << 2;
-    QTest::newRow("two bevels: on the face's edge") << int(hbLowered) << int(hbRaised) << 4;
-    QTest::newRow("no bevel: on the outline") << int(hbNone) << int(hbNone) << 0;
+    QTest::newRow("one bevel: on the face's edge")
+        << int(Hemibtn::hbLowered) << int(Hemibtn::hbNone) << 2;
+    QTest::newRow("two bevels: on the face's edge")
+        << int(Hemibtn::hbLowered) << int(Hemibtn::hbRaised) << 4;
+    QTest::newRow("no bevel: on the outline") << int(Hemibtn::hbNone) << int(Hemibtn::hbNone) << 0;
 }
 
 void TestHemisphereImages::borderColourChangesOnlyBorderPixels()
@@ -286,7 +289,7 @@ void TestHemisphereImages::borderColourChangesOnlyBorderPixels()
     ButtonLook look = mainWindowLook();
     look.bevelOuter = THemisphereBevel(outer);
     look.bevelInner = THemisphereBevel(inner);
-    look.borderStyle = bsSingle;
+    look.borderStyle = Hemibtn::bsSingle;
     const Rendered gray(look);
     look.borderColor = clNavy;
     const Rendered navy(look);
@@ -308,7 +311,7 @@ void TestHemisphereImages::borderColourChangesOnlyBorderPixels()
     QVERIFY(border > 0);
     QCOMPARE(navy.mask.image(), gray.mask.image());
 
-    look.borderStyle = bsNone;
+    look.borderStyle = Hemibtn::bsNone;
     const Rendered plainNavy(look);
     look.borderColor = clGray;
     const Rendered plainGray(look);
@@ -411,8 +414,8 @@ void TestHemisphereImages::hugeBevelWidthStillRenders()
 {
     QFETCH(int, bevelWidth);
     ButtonLook look = mainWindowLook();
-    look.bevelInner = hbRaised;
-    look.borderStyle = bsSingle;
+    look.bevelInner = Hemibtn::hbRaised;
+    look.borderStyle = Hemibtn::bsSingle;
     look.caption = QStringLiteral("K");
     look.face.bevelWidth = bevelWidth;
     const Rendered r(look);

@@ -145,11 +145,11 @@ void CommandButtonsTest::buttonsCarryTheirLayoutValues()
     QCOMPARE(b->toolTip(), hint);
     QCOMPARE(b->AllowAllUp(), false);
     QCOMPARE(b->AttenControl(), 1.0);
-    QCOMPARE(b->BevelInner(), hbNone);
-    QCOMPARE(b->BevelOuter(), hbLowered);
+    QCOMPARE(b->BevelInner(), Hemibtn::hbNone);
+    QCOMPARE(b->BevelOuter(), Hemibtn::hbLowered);
     QCOMPARE(b->BevelWidth(), 2);
     QCOMPARE(b->BorderColor(), clGray);
-    QCOMPARE(b->BorderStyle(), bsNone);
+    QCOMPARE(b->BorderStyle(), Hemibtn::bsNone);
     QCOMPARE(b->Down(), false);
     QCOMPARE(b->FaceColor(), clTeal);
     QCOMPARE(b->FaceShaded(), true);

@@ -1,4 +1,5 @@
 #include "model/calc_model.h"
+#include "model/format_number.h"
 #include "model/result_texts.h"
 #include "model/start_values.h"
 

@@ -39,9 +39,6 @@ public:
     QString AssociateName() const { return m_associateName; }
     void SetAssociateName(const QString &name);
 
-    void stepUp() { step(+1); }
-    void stepDown() { step(-1); }
-
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
 

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -27,10 +29,7 @@ public:
         // A compositor that ignores the request never answers; the limits come back then.
         m_answerWait.setSingleShot(true);
         m_answerWait.setInterval(2000);
-        connect(&m_answerWait, &QTimer::timeout, this, [this] {
-            if (!m_reported)
-                normalAgain();
-        });
+        connect(&m_answerWait, &QTimer::timeout, this, [this] { endEnlargement(); });
     }
 
 protected:
@@ -41,9 +40,9 @@ protected:
                 watch(m_widget->windowHandle());
             // A hidden window gives up its surface; it is shown again afresh, normal.
             if (event->type() == QEvent::Hide)
-                normalAgain();
+                endEnlargement();
             // The widget's own repaints reach the screen without the native window's events.
-            return m_holding && event->type() == QEvent::UpdateRequest;
+            return m_phase == Phase::FramesHeld && event->type() == QEvent::UpdateRequest;
         }
         if (watched != m_window)
             return false;
@@ -54,17 +53,31 @@ protected:
             if (m_window->windowStates() & Enlarged)
                 enlargedBySystem();
             else
-                normalAgain();
+                endEnlargement();
             return false;
         case QEvent::Expose:
         case QEvent::UpdateRequest:
-            return m_holding;
+            return m_phase == Phase::FramesHeld;
         default:
             return false;
         }
     }
 
 private:
+    // Where the compositor decides, what is set up for the window while it is enlarged;
+    // elsewhere it stays Normal throughout.
+    enum class Phase
+    {
+        Normal,
+        // The program's own side asked: the size limits are lifted, so that the compositor's
+        // answer, at the size it configures, fits; until the window is normal again, or no
+        // answer came in time.
+        LimitsLifted,
+        // The compositor enlarged the window unasked, at its own size: no frame may reach the
+        // screen.
+        FramesHeld,
+    };
+
     void watch(QWindow *window)
     {
         if (!window || window == m_window)
@@ -81,64 +94,57 @@ private:
     // alone; when the window system reports one, the signal comes just before the event.
     void enlargedByRequest()
     {
-        if (m_compositorDecides && !m_reported && !m_released) {
+        if (m_compositorDecides && m_phase == Phase::Normal) {
             // The request is on its way to the compositor; its answer must fit.
-            m_released = true;
+            m_phase = Phase::LimitsLifted;
             m_window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
             m_answerWait.start();
         }
         // After the event that may follow, which must still find the window enlarged.
         QMetaObject::invokeMethod(
-            this, [this] { normalise(); }, Qt::QueuedConnection);
+            this, [this] { askToBeNormal(); }, Qt::QueuedConnection);
     }
 
     void enlargedBySystem()
     {
-        m_reported = true;
         m_answerWait.stop();
         // Unasked (a shortcut of the compositor), the state came at the window's own size, which
         // the compositor refuses to be shown. Weston keeps it until it configures the window
         // again for another reason (the keyboard moving to another window): no frame till then.
-        if (m_compositorDecides && !m_released)
-            m_holding = true;
+        if (m_compositorDecides && m_phase == Phase::Normal)
+            m_phase = Phase::FramesHeld;
         // Asked once the window has shown the frame the compositor waits for (if any).
         QMetaObject::invokeMethod(
-            this, [this] { normalise(); }, Qt::QueuedConnection);
+            this, [this] { askToBeNormal(); }, Qt::QueuedConnection);
     }
 
-    void normalAgain()
-    {
-        m_reported = false;
-        m_answerWait.stop();
-        if (m_released) {
-            m_released = false;
-            if (m_widget && m_window)
-                m_window->setMaximumSize(m_widget->maximumSize());
-        }
-        if (m_holding) {
-            m_holding = false;
-            // The requests held back are owed: the whole window is drawn afresh.
-            if (m_widget) {
-                QCoreApplication::postEvent(m_widget, new QEvent(QEvent::UpdateRequest),
-                                            Qt::LowEventPriority);
-                m_widget->update();
-            }
-        }
-    }
-
-    void normalise()
+    // The request that turns the window back; the window system's answer ends the enlargement.
+    void askToBeNormal()
     {
         if (m_window && (m_window->windowStates() & Enlarged))
             m_window->setWindowStates(m_window->windowStates() & ~Enlarged);
+    }
+
+    // The window is normal again, or hidden: what its phase set up is undone.
+    void endEnlargement()
+    {
+        m_answerWait.stop();
+        const Phase ended = std::exchange(m_phase, Phase::Normal);
+        if (ended == Phase::LimitsLifted && m_widget && m_window)
+            m_window->setMaximumSize(m_widget->maximumSize());
+        // The requests held back are owed: the whole window is drawn afresh.
+        if (ended == Phase::FramesHeld && m_widget) {
+            QCoreApplication::postEvent(m_widget, new QEvent(QEvent::UpdateRequest),
+                                        Qt::LowEventPriority);
+            m_widget->update();
+        }
     }
 
     QPointer<QWidget> m_widget;
     QPointer<QWindow> m_window;
     QTimer m_answerWait;
     const bool m_compositorDecides;
-    bool m_reported = false; // the window system reports the window enlarged
-    bool m_released = false; // the window's size limits are lifted for the compositor's answer
-    bool m_holding = false;  // no frame may reach the screen
+    Phase m_phase = Phase::Normal;
 };
 
 } // namespace

@@ -99,9 +99,13 @@ QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption *optio
 
 namespace {
 
-// What a drawing may cover beyond its option's rectangle: a selected tab reaches over its
-// neighbours, a default button's frame lies outside it.
-constexpr int Reach = 8;
+// The rectangle with what a drawing may cover beyond it: a selected tab reaches over its
+// neighbours, a default button's frame lies outside its option's rectangle.
+QRect withReach(const QRect &rect)
+{
+    constexpr int Reach = 8;
+    return rect.adjusted(-Reach, -Reach, Reach, Reach);
+}
 
 // Draws straight onto painter, or, where its pixels are a whole factor of the window's, as the
 // one-times drawing enlarged.
@@ -109,7 +113,7 @@ void drawWholeWhereScaled(QPainter &painter, const QRect &rect,
                           const std::function<void(QPainter &)> &draw)
 {
     if (paintsWhole(painter))
-        paintWhole(painter, rect.adjusted(-Reach, -Reach, Reach, Reach), draw);
+        paintWhole(painter, withReach(rect), draw);
     else
         draw(painter);
 }
@@ -150,7 +154,7 @@ void ClassicStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
     }
     // Text that does not fit runs over its rectangle unless clipped.
     const QRect area = rect.united(painter->fontMetrics().boundingRect(rect, flags, text));
-    drawWholeWhereScaled(*painter, area, [&](QPainter &p) {
+    paintWhole(*painter, withReach(area), [&](QPainter &p) {
         QProxyStyle::drawItemText(&p, rect, flags, palette, enabled, text, textRole);
     });
 }
