@@ -24,6 +24,10 @@ public:
     WindowTest();
 
 protected:
+    // Long enough on a busy machine for what the program does within a few turns of the event
+    // loop; a wait for it that fails costs the test a few seconds, not its time limit.
+    static constexpr int PromptMs = 1000;
+
     virtual void setUp() {}
     // Runs before the check for windows left open: the windows the test class holds go here.
     virtual void tearDown() {}

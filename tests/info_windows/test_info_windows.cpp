@@ -362,8 +362,8 @@ void InfoWindowsTest::enlargingLeavesTheWindowAtItsSizeAndPlace()
     const QRect place = w->geometry();
     // As a title bar drawn by the toolkit itself asks, on the native window.
     w->windowHandle()->setWindowStates(state);
-    QTRY_COMPARE(w->windowHandle()->windowStates(), Qt::WindowNoState);
-    QTRY_COMPARE(w->geometry(), place);
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowHandle()->windowStates(), Qt::WindowNoState, PromptMs);
+    QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), place, PromptMs);
     QCOMPARE(w->windowState(), Qt::WindowNoState);
     w->close();
 }

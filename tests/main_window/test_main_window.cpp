@@ -116,8 +116,8 @@ void MainWindowTest::maximisingLeavesTheWindowAtItsSizeAndPlace()
     const QRect place = w.form->geometry();
     // As a title bar drawn by the toolkit itself asks, on the native window.
     w.form->windowHandle()->setWindowStates(Qt::WindowMaximized);
-    QTRY_COMPARE(w.form->windowHandle()->windowStates(), Qt::WindowNoState);
-    QTRY_COMPARE(w.form->geometry(), place);
+    QTRY_COMPARE_WITH_TIMEOUT(w.form->windowHandle()->windowStates(), Qt::WindowNoState, PromptMs);
+    QTRY_COMPARE_WITH_TIMEOUT(w.form->geometry(), place, PromptMs);
     QCOMPARE(w.form->windowState(), Qt::WindowNoState);
 }
 
