@@ -3,9 +3,9 @@
 // must stand as far apart as they do at one times.
 #include "app/program.h"
 #include "app/scale_factor.h"
-#include "ui_Form1.h"
 #include "toolkit/controls/classic_style.h"
 #include "toolkit/text/number_format.h"
+#include "ui_Form1.h"
 
 #include <QApplication>
 #include <QLabel>
