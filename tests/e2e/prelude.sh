@@ -16,3 +16,9 @@ make_workdir() {
     workdir=$(mktemp -d)
     trap 'rm -rf "$workdir"' EXIT
 }
+
+# A time limit of the plain build, in seconds, as this build needs it: CTest passes on the
+# factor by which a slower build (the sanitizer's) multiplies every limit.
+scaled() {
+    echo $(($1 * ${PEGULON_TEST_TIME_FACTOR:-1}))
+}

@@ -18,14 +18,15 @@ set -euo pipefail
 program=$1
 out=$2
 here=$3
+source "$here/prelude.sh"
 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" >"$out.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.3; }
 
 # Every start begins with the info window in front of the main window.
-info=$(timeout 30 xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
-main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' | head -n1)
+info=$(timeout "$(scaled 30)" xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
+main=$(timeout "$(scaled 10)" xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' | head -n1)
 xdotool getwindowname "$main" >"$out.title"
 click "$info" 156 204 # "Schließen"
 if xdotool search --onlyvisible --name '^Info$' >/dev/null; then
@@ -36,10 +37,10 @@ for _ in 1 2 3; do
     click "$main" 219 62 # the beer stepper's up arrow
 done
 click "$main" 540 254 # the round "K" button itself
-timeout 10 xclip -o -selection clipboard >"$out.first"
+timeout "$(scaled 10)" xclip -o -selection clipboard >"$out.first"
 
 click "$main" 540 306 # the round "F" button
-formulas=$(timeout 10 xdotool search --sync --onlyvisible --name '^F.* die Schlaumeier\.\.\.$' | head -n1)
+formulas=$(timeout "$(scaled 10)" xdotool search --sync --onlyvisible --name '^F.* die Schlaumeier\.\.\.$' | head -n1)
 xdotool getwindowname "$formulas" >"$out.formulas"
 click "$formulas" 475 319 # "Schließen"
 if xdotool search --onlyvisible --name 'Schlaumeier' >/dev/null; then
@@ -49,11 +50,11 @@ fi
 click "$main" 570 279 3 # a right click on "urücksetzen"
 xclip -selection clipboard </dev/null
 click "$main" 540 254
-timeout 10 xclip -o -selection clipboard >"$out.second"
+timeout "$(scaled 10)" xclip -o -selection clipboard >"$out.second"
 
 python3 "$here/wm_close.py" "$main"
 status=0
-timeout 10 tail --pid="$pid" -f /dev/null || status=124
+timeout "$(scaled 10)" tail --pid="$pid" -f /dev/null || status=124
 wait "$pid" || status=$?
 echo "$status" >"$out.status"
 trap - EXIT
@@ -61,7 +62,7 @@ DRIVE
 
 # Not display 99, where another test's server may still be going away: xvfb-run -a would take
 # it as free.
-if ! timeout 45 xvfb-run -a -n $((100 + RANDOM % 400)) bash "$workdir/drive.sh" "$program" "$workdir/report" "$here"; then
+if ! timeout "$(scaled 45)" xvfb-run -a -n $((100 + RANDOM % 400)) bash "$workdir/drive.sh" "$program" "$workdir/report" "$here"; then
     echo "FAIL: driving the program did not finish"
     cat "$workdir/report.log" 2>/dev/null || true
     exit 1

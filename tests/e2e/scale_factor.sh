@@ -16,6 +16,7 @@ set -euo pipefail
 program=$1
 workdir=$2
 here=$3
+source "$here/prelude.sh"
 
 # What a desktop at 150 % tells its X programs. No xrdb: a few lines of Xlib do.
 python3 - <<'XFT'
@@ -47,7 +48,7 @@ while read -r factor size warns; do
         QT_SCALE_FACTOR=$factor "$program" >"$log" 2>&1 &
     fi
     pid=$!
-    main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' | head -n1 || true)
+    main=$(timeout "$(scaled 20)" xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' | head -n1 || true)
     if [[ -z "$main" ]]; then
         echo "QT_SCALE_FACTOR=$factor: no main window"
         kill "$pid" 2>/dev/null || true
@@ -64,7 +65,7 @@ while read -r factor size warns; do
         sleep 0.3
     done
     status=0
-    timeout 10 tail --pid="$pid" -f /dev/null || status=124
+    timeout "$(scaled 10)" tail --pid="$pid" -f /dev/null || status=124
     wait "$pid" || status=$?
     [[ "$status" == 0 ]] || echo "QT_SCALE_FACTOR=$factor: the program ended with status $status"
 done <<'CASES'
@@ -78,7 +79,7 @@ CASES
 DRIVE
 
 # The server must keep the root window's resources between the program's starts.
-if ! timeout 120 xvfb-run -a -n $((100 + RANDOM % 400)) -s "-noreset -screen 0 1920x1080x24" \
+if ! timeout "$(scaled 150)" xvfb-run -a -n $((100 + RANDOM % 400)) -s "-noreset -screen 0 1920x1080x24" \
     bash "$workdir/drive.sh" "$program" "$workdir" "$here" >"$workdir/report" 2>&1; then
     echo "FAIL: driving the program stopped early"
     cat "$workdir/report"

@@ -23,6 +23,7 @@ cat >"$workdir/drive.sh" <<'DRIVE'
 set -euo pipefail
 program=$1
 here=$2
+source "$here/prelude.sh"
 launcher=$3
 out=$4
 python=$5
@@ -32,7 +33,7 @@ bus=$!
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" >"$out.log" 2>&1 &
 pid=$!
 trap 'kill $pid $bus 2>/dev/null || true' EXIT
-info=$(timeout 30 xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
+info=$(timeout "$(scaled 30)" xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
 sleep 0.5
 xdotool key Escape
 sleep 0.5
@@ -40,13 +41,13 @@ if xdotool search --onlyvisible --name '^Info$' >/dev/null; then
     echo "Escape did not close the info window" >"$out.fail"
 fi
 status=0
-timeout 60 "$python" "$here/screen_reader.py" >"$out.reader" 2>&1 || status=$?
+timeout "$(scaled 60)" "$python" "$here/screen_reader.py" >"$out.reader" 2>&1 || status=$?
 echo "$status" >"$out.status"
 DRIVE
 
 # Not display 99, where another test's server may still be going away: xvfb-run -a would take
 # the dying server for its own.
-if ! timeout 150 xvfb-run -a -n $((100 + RANDOM % 400)) dbus-run-session -- bash "$workdir/drive.sh" "$program" "$here" \
+if ! timeout "$(scaled 150)" xvfb-run -a -n $((100 + RANDOM % 400)) dbus-run-session -- bash "$workdir/drive.sh" "$program" "$here" \
     "$launcher" "$workdir/report" "$python"; then
     echo "FAIL: driving the program did not finish"
     cat "$workdir/report.log" "$workdir/report.bus.log" 2>/dev/null || true

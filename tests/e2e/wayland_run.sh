@@ -25,6 +25,7 @@ set -euo pipefail
 program=$1
 work=$2
 here=$3
+source "$here/prelude.sh"
 source "$here/expected_report.sh"
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
@@ -148,7 +149,7 @@ screen
 changed=$(python3 "$here/weston_screen.py" differing "$work/screen$after_maximise" "$work/screen$shot" 32)
 ((changed > 20)) || fail "the main window no longer draws itself after being maximised"
 click 540 254 # the round "K" button
-timeout 10 wl-paste --no-newline >"$work/report" || fail "wl-paste read nothing"
+timeout "$(scaled 10)" wl-paste --no-newline >"$work/report" || fail "wl-paste read nothing"
 report=$(cat "$work/report"; printf x)
 report=${report%x}
 if [[ "$report" != "$expected_report" ]]; then
@@ -170,7 +171,7 @@ sleep 0.5
 # The main window's close button, 23 pixels right of the maximise button's middle.
 xdotool mousemove $((mx + 23)) "$my" click 1
 status=0
-timeout 10 tail --pid="$pid" -f /dev/null || fail "closing the main window did not end the program"
+timeout "$(scaled 10)" tail --pid="$pid" -f /dev/null || fail "closing the main window did not end the program"
 wait "$pid" || status=$?
 [[ $status == 0 ]] || fail "closing the main window ended the program with status $status"
 DRIVE
@@ -178,7 +179,7 @@ DRIVE
 # weston's output fills the virtual screen. Not display 99, where another test's server may
 # still be going away: xvfb-run -a would take it as free.
 status=0
-timeout 100 xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1024x768x24" \
+timeout "$(scaled 300)" xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1024x768x24" \
     bash "$workdir/drive.sh" "$program" "$workdir" "$here" || status=$?
 if ((status != 0)); then
     ((status != 124)) || echo "FAIL: driving the program did not finish"

@@ -4,7 +4,7 @@
 #include "info_windows/tsrgradient.h"
 #include "model/maker_texts.h"
 #include "tests/when_modal.h"
-#include "toolkit/graphics/tfont.h"
+#include "tests/window_test.h"
 #include "ui_Form2.h"
 #include "ui_Form3.h"
 
@@ -64,14 +64,11 @@ struct Snapshot
 
 } // namespace
 
-class InfoWindowsTest : public QObject
+class InfoWindowsTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(registerPixelFonts()); }
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void windowsHaveTheirCaptionSizeAndBorder_data();
     void windowsHaveTheirCaptionSizeAndBorder();
     void controlsStandAtTheirPlaces_data();
@@ -365,8 +362,8 @@ void InfoWindowsTest::enlargingLeavesTheWindowAtItsSizeAndPlace()
     const QRect place = w->geometry();
     // As a title bar drawn by the toolkit itself asks, on the native window.
     w->windowHandle()->setWindowStates(state);
-    QTRY_COMPARE(w->windowHandle()->windowStates(), Qt::WindowNoState);
-    QTRY_COMPARE(w->geometry(), place);
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowHandle()->windowStates(), Qt::WindowNoState, PromptMs);
+    QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), place, PromptMs);
     QCOMPARE(w->windowState(), Qt::WindowNoState);
     w->close();
 }

@@ -3,7 +3,9 @@
 #include "info_windows/tform2.h"
 #include "info_windows/tform3.h"
 #include "main_window/tform1.h"
-#include "tests/program_fixture.h"
+#include "tests/program_window_test.h"
+#include "tests/test_classes.h"
+#include "toolkit/look/classic_style.h"
 #include "toolkit/controls/tradiogroup.h"
 #include "toolkit/controls/tupdown.h"
 #include "toolkit/graphics/tfont.h"
@@ -178,29 +180,58 @@ QImage scaledBy2(const QImage &image)
     return image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+// A frame fills its place: its lines run along all four edges, and nothing of it lies outside.
+void checkFrame(QWidget *root, QWidget *widget, int topLine, bool leftFree, bool rightFree)
+{
+    const QImage image = shotOf(root, 1);
+    const QRgb bg = widget->parentWidget()->palette().color(QPalette::Window).rgb();
+    const QRect place = placeIn(root, widget).adjusted(0, topLine, 0, 0);
+    const int wide = place.width();
+    const int high = place.height();
+    // A group box's caption interrupts its top line; look at the rest of it.
+    int skip = 0;
+    if (const auto *box = qobject_cast<QGroupBox *>(widget))
+        skip = qMin(wide - 2, 8 + box->fontMetrics().horizontalAdvance(box->title()) + 2);
+    QVERIFY(allDiffer(image, place.topLeft() + QPoint(skip, 0), {1, 0}, wide - skip, bg));
+    QVERIFY(allDiffer(image, place.bottomLeft(), {1, 0}, wide, bg));
+    QVERIFY(allDiffer(image, place.topLeft(), {0, 1}, high, bg));
+    QVERIFY(allDiffer(image, place.topRight(), {0, 1}, high, bg));
+    QVERIFY(allEqual(image, place.bottomLeft() + QPoint(0, 1), {1, 0}, wide, bg));
+    if (topLine > 0)
+        QVERIFY(allEqual(image, place.topLeft() + QPoint(skip, -1), {1, 0}, wide - skip, bg));
+    if (leftFree)
+        QVERIFY(allEqual(image, place.topLeft() + QPoint(-1, 0), {0, 1}, high, bg));
+    if (rightFree)
+        QVERIFY(allEqual(image, place.topRight() + QPoint(1, 0), {0, 1}, high, bg));
+}
+
+// Bold text has no stroke one pixel wide; regular text has such strokes.
+void checkStrokes(const QImage &image, const QRect &area, QRgb bg, bool bold)
+{
+    const QList<int> runs = inkRuns(image, area, bg);
+    QVERIFY(runs.size() > 10);
+    const int thin = int(std::count(runs.begin(), runs.end(), 1));
+    if (bold)
+        QCOMPARE(thin, 0);
+    else
+        QVERIFY(thin > 0);
+}
+
 } // namespace
 
-class LookTest : public QObject
+class LookTest : public ProgramWindowTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QVERIFY(registerPixelFonts()); }
-    void init();
-    void cleanup()
-    {
-        m_program.reset();
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+public:
+    LookTest() : ProgramWindowTest(ProgramFixture::Shown) {}
 
+private slots:
     void theUsersStyleWins();
     void controlsKeepTheirPlaces_data();
     void controlsKeepTheirPlaces();
     void framesFillTheirPlaces_data();
     void framesFillTheirPlaces();
-    void secondaryWindowFramesFillTheirPlaces_data();
-    void secondaryWindowFramesFillTheirPlaces();
-    void infoWindowLineLiesAtTheBevelsBottom();
     void pagesStartFourPixelsIn();
     void trackBarThumbIsTwentyPixelsLong();
     void boldTextsHaveTwoPixelStrokes_data();
@@ -210,36 +241,37 @@ private slots:
     void chartFrameShowsBelowTheChart();
     void doubledScreenDoublesEveryPixel_data();
     void doubledScreenDoublesEveryPixel();
+    void wholeWindowsScaleEveryPixel_data();
+    void wholeWindowsScaleEveryPixel();
+
+private:
+    void setUp() override
+    {
+        ProgramWindowTest::setUp();
+        hideTextCursor(*m_program);
+    }
+};
+
+// Tests that show no main window, or build theirs under another palette.
+class OwnWindowsLookTest : public WindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void secondaryWindowFramesFillTheirPlaces_data();
+    void secondaryWindowFramesFillTheirPlaces();
+    void infoWindowLineLiesAtTheBevelsBottom();
     void roundButtonDoublesEveryPixel();
     void secondaryWindowBoldTextsHaveTwoPixelStrokes_data();
     void secondaryWindowBoldTextsHaveTwoPixelStrokes();
     void secondaryWindowsDoubleEveryPixel_data();
     void secondaryWindowsDoubleEveryPixel();
-    void wholeWindowsScaleEveryPixel_data();
-    void wholeWindowsScaleEveryPixel();
     void marksStandOutUnderADarkPalette_data();
     void marksStandOutUnderADarkPalette();
 
 private:
-    void checkFrame(QWidget *root, QWidget *widget, int topLine, bool leftFree, bool rightFree);
-    void checkStrokes(const QImage &image, const QRect &area, QRgb bg, bool bold);
     void measureContrast(double &ratio);
-
-    std::unique_ptr<ProgramFixture> m_program;
 };
-
-void LookTest::init()
-{
-    // These show no main window, or build theirs under another palette.
-    static const QStringList ownWindows{
-        u"secondaryWindowFramesFillTheirPlaces"_s, u"infoWindowLineLiesAtTheBevelsBottom"_s,
-        u"roundButtonDoublesEveryPixel"_s,         u"secondaryWindowBoldTextsHaveTwoPixelStrokes"_s,
-        u"secondaryWindowsDoubleEveryPixel"_s,     u"marksStandOutUnderADarkPalette"_s};
-    if (ownWindows.contains(QString::fromLatin1(QTest::currentTestFunction())))
-        return;
-    m_program = std::make_unique<ProgramFixture>();
-    hideTextCursor(*m_program);
-}
 
 void LookTest::theUsersStyleWins()
 {
@@ -344,32 +376,7 @@ void LookTest::framesFillTheirPlaces()
     checkFrame(w.form, widget, topLine, leftFree, rightFree);
 }
 
-void LookTest::checkFrame(QWidget *root, QWidget *widget, int topLine, bool leftFree,
-                          bool rightFree)
-{
-    const QImage image = shotOf(root, 1);
-    const QRgb bg = widget->parentWidget()->palette().color(QPalette::Window).rgb();
-    const QRect place = placeIn(root, widget).adjusted(0, topLine, 0, 0);
-    const int wide = place.width();
-    const int high = place.height();
-    // A group box's caption interrupts its top line; look at the rest of it.
-    int skip = 0;
-    if (const auto *box = qobject_cast<QGroupBox *>(widget))
-        skip = qMin(wide - 2, 8 + box->fontMetrics().horizontalAdvance(box->title()) + 2);
-    QVERIFY(allDiffer(image, place.topLeft() + QPoint(skip, 0), {1, 0}, wide - skip, bg));
-    QVERIFY(allDiffer(image, place.bottomLeft(), {1, 0}, wide, bg));
-    QVERIFY(allDiffer(image, place.topLeft(), {0, 1}, high, bg));
-    QVERIFY(allDiffer(image, place.topRight(), {0, 1}, high, bg));
-    QVERIFY(allEqual(image, place.bottomLeft() + QPoint(0, 1), {1, 0}, wide, bg));
-    if (topLine > 0)
-        QVERIFY(allEqual(image, place.topLeft() + QPoint(skip, -1), {1, 0}, wide - skip, bg));
-    if (leftFree)
-        QVERIFY(allEqual(image, place.topLeft() + QPoint(-1, 0), {0, 1}, high, bg));
-    if (rightFree)
-        QVERIFY(allEqual(image, place.topRight() + QPoint(1, 0), {0, 1}, high, bg));
-}
-
-void LookTest::secondaryWindowFramesFillTheirPlaces_data()
+void OwnWindowsLookTest::secondaryWindowFramesFillTheirPlaces_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
@@ -379,7 +386,7 @@ void LookTest::secondaryWindowFramesFillTheirPlaces_data()
     QTest::newRow("formulas, sober group") << u"Form3"_s << u"GroupBox3"_s << 5;
 }
 
-void LookTest::secondaryWindowFramesFillTheirPlaces()
+void OwnWindowsLookTest::secondaryWindowFramesFillTheirPlaces()
 {
     SKIP_ON_A_SCALED_SCREEN();
     if (!classicStyle())
@@ -396,7 +403,7 @@ void LookTest::secondaryWindowFramesFillTheirPlaces()
 
 // The info window's etched line: its two rows at the bottom of Bevel1's place, over the whole
 // width, and nothing of it above.
-void LookTest::infoWindowLineLiesAtTheBevelsBottom()
+void OwnWindowsLookTest::infoWindowLineLiesAtTheBevelsBottom()
 {
     SKIP_ON_A_SCALED_SCREEN();
     SecondaryWindows windows;
@@ -481,18 +488,6 @@ void LookTest::boldTextsHaveTwoPixelStrokes()
     const QImage image = w.shot();
     const QRgb bg = w.form->palette().color(QPalette::Window).rgb();
     checkStrokes(image, w.placeOf(widget), bg, bold);
-}
-
-// Bold text has no stroke one pixel wide; regular text has such strokes.
-void LookTest::checkStrokes(const QImage &image, const QRect &area, QRgb bg, bool bold)
-{
-    const QList<int> runs = inkRuns(image, area, bg);
-    QVERIFY(runs.size() > 10);
-    const int thin = int(std::count(runs.begin(), runs.end(), 1));
-    if (bold)
-        QCOMPARE(thin, 0);
-    else
-        QVERIFY(thin > 0);
 }
 
 void LookTest::lastPanelReachesTheBarsEdge()
@@ -593,7 +588,7 @@ void LookTest::doubledScreenDoublesEveryPixel()
     QCOMPARE(twice, scaledBy2(once));
 }
 
-void LookTest::roundButtonDoublesEveryPixel()
+void OwnWindowsLookTest::roundButtonDoublesEveryPixel()
 {
     QWidget parent;
     parent.resize(40, 40);
@@ -616,7 +611,7 @@ void LookTest::roundButtonDoublesEveryPixel()
     QCOMPARE(twice, scaledBy2(once));
 }
 
-void LookTest::secondaryWindowBoldTextsHaveTwoPixelStrokes_data()
+void OwnWindowsLookTest::secondaryWindowBoldTextsHaveTwoPixelStrokes_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
@@ -628,7 +623,7 @@ void LookTest::secondaryWindowBoldTextsHaveTwoPixelStrokes_data()
     QTest::newRow("formulas, formula (regular)") << u"Form3"_s << u"Label1"_s << false;
 }
 
-void LookTest::secondaryWindowBoldTextsHaveTwoPixelStrokes()
+void OwnWindowsLookTest::secondaryWindowBoldTextsHaveTwoPixelStrokes()
 {
     SKIP_ON_A_SCALED_SCREEN();
     QFETCH(QString, window);
@@ -650,7 +645,7 @@ void LookTest::secondaryWindowBoldTextsHaveTwoPixelStrokes()
     checkStrokes(image, area, qRgb(255, 255, 255), bold);
 }
 
-void LookTest::secondaryWindowsDoubleEveryPixel_data()
+void OwnWindowsLookTest::secondaryWindowsDoubleEveryPixel_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
@@ -661,7 +656,7 @@ void LookTest::secondaryWindowsDoubleEveryPixel_data()
     QTest::newRow("formulas, fraction bar") << u"Form3"_s << u"Shape1"_s;
 }
 
-void LookTest::secondaryWindowsDoubleEveryPixel()
+void OwnWindowsLookTest::secondaryWindowsDoubleEveryPixel()
 {
     QFETCH(QString, window);
     QFETCH(QString, name);
@@ -702,7 +697,7 @@ void LookTest::wholeWindowsScaleEveryPixel()
     QCOMPARE(scaled, expected);
 }
 
-void LookTest::marksStandOutUnderADarkPalette_data()
+void OwnWindowsLookTest::marksStandOutUnderADarkPalette_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
@@ -822,7 +817,7 @@ QRect markArea(QWidget *widget, const QString &part)
 
 // A desktop's dark palette leaves no mark of any control and no text hard to see: marks at
 // 3:1 or more against their background, texts at 4.5:1 or more (WCAG 2).
-void LookTest::marksStandOutUnderADarkPalette()
+void OwnWindowsLookTest::marksStandOutUnderADarkPalette()
 {
     SKIP_ON_A_SCALED_SCREEN();
     QFETCH(QString, part);
@@ -849,7 +844,7 @@ void LookTest::marksStandOutUnderADarkPalette()
             u"%1:1, in the light palette %2:1"_s.arg(dark, 0, 'f', 2).arg(designed, 0, 'f', 2)));
 }
 
-void LookTest::measureContrast(double &ratio)
+void OwnWindowsLookTest::measureContrast(double &ratio)
 {
     QFETCH(QString, window);
     QFETCH(QString, name);
@@ -872,8 +867,7 @@ void LookTest::measureContrast(double &ratio)
 int main(int argc, char *argv[])
 {
     ProgramStart start(argc, argv);
-    LookTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestClasses<LookTest, OwnWindowsLookTest>(argc, argv);
 }
 
 #include "test_look.moc"

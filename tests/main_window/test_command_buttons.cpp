@@ -5,6 +5,8 @@
 #include "info_windows/tform2.h"
 #include "info_windows/tform3.h"
 #include "main_window/tform1.h"
+#include "tests/program_window_test.h"
+#include "tests/test_classes.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
@@ -62,50 +64,47 @@ struct Surface
 
 } // namespace
 
-class CommandButtonsTest : public QObject
+// The buttons as the layout builds them, looked at before the main window is shown.
+class CommandButtonsBeforeShowingTest : public ProgramWindowTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QVERIFY(registerPixelFonts()); }
-    void init();
-    void cleanup()
-    {
-        m_program.reset();
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+public:
+    CommandButtonsBeforeShowingTest() : ProgramWindowTest(ProgramFixture::Hidden) {}
 
+private slots:
     void buttonsCarryTheirLayoutValues_data();
     void buttonsCarryTheirLayoutValues();
     void storedImagesEqualAFreshRender();
-    void damagedStoredImagesAreRenderedAfresh_data();
-    void damagedStoredImagesAreRenderedAfresh();
     void onlyTheButtonsAndTheWeightFieldShowToolTips();
+    void infoWindowGreetsEveryStartOnce();
+};
+
+class CommandButtonsTest : public ProgramWindowTest
+{
+    Q_OBJECT
+
+public:
+    CommandButtonsTest() : ProgramWindowTest(ProgramFixture::Shown) {}
+
+private slots:
     void captionLabelsActForTheirButtons_data();
     void captionLabelsActForTheirButtons();
     void buttonClicksRunTheirCommands_data();
     void buttonClicksRunTheirCommands();
-    void infoWindowGreetsEveryStartOnce();
-
-private:
-    std::unique_ptr<ProgramFixture> m_program;
 };
 
-void CommandButtonsTest::init()
+// A button read from a layout of the test's own: no program needed.
+class StoredButtonImagesTest : public WindowTest
 {
-    const QString test = QString::fromLatin1(QTest::currentTestFunction());
-    // Loads its own layout: no program needed.
-    if (test == u"damagedStoredImagesAreRenderedAfresh"_s)
-        return;
-    // These look at the windows as they are built, before the main window is shown.
-    static const QStringList beforeShowing{
-        u"buttonsCarryTheirLayoutValues"_s, u"storedImagesEqualAFreshRender"_s,
-        u"onlyTheButtonsAndTheWeightFieldShowToolTips"_s, u"infoWindowGreetsEveryStartOnce"_s};
-    m_program = std::make_unique<ProgramFixture>(
-        beforeShowing.contains(test) ? ProgramFixture::Hidden : ProgramFixture::Shown);
-}
+    Q_OBJECT
 
-void CommandButtonsTest::buttonsCarryTheirLayoutValues_data()
+private slots:
+    void damagedStoredImagesAreRenderedAfresh_data();
+    void damagedStoredImagesAreRenderedAfresh();
+};
+
+void CommandButtonsBeforeShowingTest::buttonsCarryTheirLayoutValues_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("place");
@@ -127,7 +126,7 @@ void CommandButtonsTest::buttonsCarryTheirLayoutValues_data()
                        << u"Programminfo (Alt+I)"_s << u"Label25"_s << QPoint(553, 325) << u"nfo"_s;
 }
 
-void CommandButtonsTest::buttonsCarryTheirLayoutValues()
+void CommandButtonsBeforeShowingTest::buttonsCarryTheirLayoutValues()
 {
     QFETCH(QString, name);
     QFETCH(QPoint, place);
@@ -179,7 +178,7 @@ void CommandButtonsTest::buttonsCarryTheirLayoutValues()
     QVERIFY(!caption_label->autoFillBackground());
 }
 
-void CommandButtonsTest::storedImagesEqualAFreshRender()
+void CommandButtonsBeforeShowingTest::storedImagesEqualAFreshRender()
 {
     ProgramFixture &p = *m_program;
     for (THemisphereButton *b : p.form->findChildren<THemisphereButton *>()) {
@@ -197,7 +196,7 @@ void CommandButtonsTest::storedImagesEqualAFreshRender()
     }
 }
 
-void CommandButtonsTest::damagedStoredImagesAreRenderedAfresh_data()
+void StoredButtonImagesTest::damagedStoredImagesAreRenderedAfresh_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QString>("replacement"); // empty: the property is missing
@@ -207,7 +206,7 @@ void CommandButtonsTest::damagedStoredImagesAreRenderedAfresh_data()
     QTest::newRow("all missing") << u"Image(Out|In|Mask)"_s << QString();
 }
 
-void CommandButtonsTest::damagedStoredImagesAreRenderedAfresh()
+void StoredButtonImagesTest::damagedStoredImagesAreRenderedAfresh()
 {
     QFETCH(QString, property);
     QFETCH(QString, replacement);
@@ -244,7 +243,7 @@ void CommandButtonsTest::damagedStoredImagesAreRenderedAfresh()
     QCOMPARE(shown.pixel(0, 0), repaired.widget.palette().color(QPalette::Button).rgb());
 }
 
-void CommandButtonsTest::onlyTheButtonsAndTheWeightFieldShowToolTips()
+void CommandButtonsBeforeShowingTest::onlyTheButtonsAndTheWeightFieldShowToolTips()
 {
     ProgramFixture &p = *m_program;
     QStringList withTips;
@@ -341,7 +340,7 @@ void CommandButtonsTest::buttonClicksRunTheirCommands()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void CommandButtonsTest::infoWindowGreetsEveryStartOnce()
+void CommandButtonsBeforeShowingTest::infoWindowGreetsEveryStartOnce()
 {
     ProgramFixture &p = *m_program;
     int infoShowings = 0;
@@ -391,5 +390,5 @@ void CommandButtonsTest::infoWindowGreetsEveryStartOnce()
     p.info->removeEventFilter(&counter);
 }
 
-QTEST_MAIN(CommandButtonsTest)
+TEST_CLASSES_MAIN(CommandButtonsBeforeShowingTest, CommandButtonsTest, StoredButtonImagesTest)
 #include "test_command_buttons.moc"

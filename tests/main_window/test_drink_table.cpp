@@ -1,41 +1,29 @@
 #include "main_window/drink_table.h"
 #include "main_window/tform1.h"
 #include "model/start_values.h"
-#include "tests/program_fixture.h"
-#include "toolkit/graphics/tfont.h"
+#include "tests/program_window_test.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
 
-#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 // The drinks' table and the start values, held against the layout and the wiring of the window.
-class DrinkTableTest : public QObject
+class DrinkTableTest : public ProgramWindowTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QVERIFY(registerPixelFonts()); }
-    void init() { m_program = std::make_unique<ProgramFixture>(); }
-    void cleanup()
-    {
-        m_program.reset();
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+public:
+    DrinkTableTest() : ProgramWindowTest(ProgramFixture::Shown) {}
 
+private slots:
     void quickDrinksAgreeWithTheLayout_data();
     void quickDrinksAgreeWithTheLayout();
     void fineDrinksAgreeWithTheLayout();
     void freshWindowHoldsTheStartValues();
-
-private:
-    std::unique_ptr<ProgramFixture> m_program;
 };
 
 void DrinkTableTest::quickDrinksAgreeWithTheLayout_data()

@@ -1,7 +1,8 @@
 #include "command_watch.h"
 
 #include "Hemibtn/hemisphere_accessible.h"
-#include "toolkit/graphics/tfont.h"
+#include "tests/program_window_test.h"
+#include "tests/test_classes.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -43,23 +44,18 @@ QString shownText(QWidget *field)
 
 } // namespace
 
-class KeyboardAndNamesTest : public QObject
+class KeyboardAndNamesTest : public ProgramWindowTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+public:
+    KeyboardAndNamesTest() : ProgramWindowTest(ProgramFixture::Shown)
     {
-        QVERIFY(registerPixelFonts());
+        // As the program's start does.
         registerHemisphereButtonAccessible();
     }
-    void init();
-    void cleanup()
-    {
-        m_program.reset();
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
 
+private slots:
     void altKeysRunTheirCommandOnce_data();
     void altKeysRunTheirCommandOnce();
     void altWithACharacterTypesNothing_data();
@@ -67,25 +63,27 @@ private slots:
     void commandKeysStayWithTheMainWindow();
     void secondaryWindowsCloseFromTheKeyboard_data();
     void secondaryWindowsCloseFromTheKeyboard();
-    void everyControlHasItsAccessibleNameRoleAndDescription_data();
-    void everyControlHasItsAccessibleNameRoleAndDescription();
     void roundButtonsArePushButtonsWithTheirKeys_data();
     void roundButtonsArePushButtonsWithTheirKeys();
-    void chartDescriptionFollowsEveryRecompute();
-
-private:
-    std::unique_ptr<ProgramFixture> m_program;
 };
 
-void KeyboardAndNamesTest::init()
+// The names a screen reader reads, looked at from the window as it is built, before it is shown.
+class NamesBeforeShowingTest : public ProgramWindowTest
 {
-    const QString test = QString::fromLatin1(QTest::currentTestFunction());
-    // These look at the windows as they are built, before the main window is shown.
-    static const QStringList beforeShowing{u"everyControlHasItsAccessibleNameRoleAndDescription"_s,
-                                           u"chartDescriptionFollowsEveryRecompute"_s};
-    m_program = std::make_unique<ProgramFixture>(
-        beforeShowing.contains(test) ? ProgramFixture::Hidden : ProgramFixture::Shown);
-}
+    Q_OBJECT
+
+public:
+    NamesBeforeShowingTest() : ProgramWindowTest(ProgramFixture::Hidden)
+    {
+        // As the program's start does.
+        registerHemisphereButtonAccessible();
+    }
+
+private slots:
+    void everyControlHasItsAccessibleNameRoleAndDescription_data();
+    void everyControlHasItsAccessibleNameRoleAndDescription();
+    void chartDescriptionFollowsEveryRecompute();
+};
 
 void KeyboardAndNamesTest::altKeysRunTheirCommandOnce_data()
 {
@@ -250,7 +248,7 @@ void KeyboardAndNamesTest::secondaryWindowsCloseFromTheKeyboard()
     QVERIFY(!expected->isVisible());
 }
 
-void KeyboardAndNamesTest::everyControlHasItsAccessibleNameRoleAndDescription_data()
+void NamesBeforeShowingTest::everyControlHasItsAccessibleNameRoleAndDescription_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
@@ -312,7 +310,7 @@ void KeyboardAndNamesTest::everyControlHasItsAccessibleNameRoleAndDescription_da
         u"Höchstwert 0,000 Promille nach 0,0 Stunden, nüchtern nach 0,0 Stunden"_s);
 }
 
-void KeyboardAndNamesTest::everyControlHasItsAccessibleNameRoleAndDescription()
+void NamesBeforeShowingTest::everyControlHasItsAccessibleNameRoleAndDescription()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
@@ -400,7 +398,7 @@ void KeyboardAndNamesTest::roundButtonsArePushButtonsWithTheirKeys()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void KeyboardAndNamesTest::chartDescriptionFollowsEveryRecompute()
+void NamesBeforeShowingTest::chartDescriptionFollowsEveryRecompute()
 {
     ProgramFixture &p = *m_program;
     QAccessibleInterface *chart = accessibleOf(p.form->controls().PaintBox1);
@@ -439,5 +437,5 @@ void KeyboardAndNamesTest::chartDescriptionFollowsEveryRecompute()
     QVERIFY(p.messages.isEmpty());
 }
 
-QTEST_MAIN(KeyboardAndNamesTest)
+TEST_CLASSES_MAIN(KeyboardAndNamesTest, NamesBeforeShowingTest)
 #include "test_keyboard_and_names.moc"

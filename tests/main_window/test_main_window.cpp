@@ -1,7 +1,7 @@
 #include "main_window/tform1.h"
-#include "tests/program_fixture.h"
+#include "tests/program_window_test.h"
+#include "tests/test_classes.h"
 #include "toolkit/graphics/tcanvas.h"
-#include "toolkit/graphics/tfont.h"
 #include "toolkit/runtime/error_box.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
@@ -30,25 +30,19 @@ const QStringList startResults{u"0,000 °/oo"_s,
 
 } // namespace
 
-class MainWindowTest : public QObject
+class MainWindowTest : public ProgramWindowTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QVERIFY(registerPixelFonts()); }
-    void init();
-    void cleanup()
-    {
-        m_program.reset();
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+public:
+    MainWindowTest() : ProgramWindowTest(ProgramFixture::Shown) {}
 
+private slots:
     void startUpState();
     void maximisingLeavesTheWindowAtItsSizeAndPlace();
     void startUpChart();
     void layoutPlacesControls_data();
     void layoutPlacesControls();
-    void firstPaintRunsTheRecompute();
     void tabKeyFollowsTheFocusOrder();
 
     void quickPageZeroesFreeDrinksThroughNestedRuns_data();
@@ -65,12 +59,10 @@ private slots:
     void badTextGivesResultOrOneMessage();
     void spinEditsComputeWhileTypingAndClampWhenLeft_data();
     void spinEditsComputeWhileTypingAndClampWhenLeft();
-    void errorBoxLeavesTheTypedTextAlone();
     void chartLeftEmptyWhenItCannotShowTheResult();
     void listAndSliderRecomputeOnlyForTheUser();
 
     void failingRepaintReportsOnceAfterThePaint();
-    void messageBoxRepaintsStartNoChain();
 
     void resetAtStartChangesNothing();
     void resetRestoresEveryInput();
@@ -84,21 +76,19 @@ private slots:
     void hintsFollowTheMouse_data();
     void hintsFollowTheMouse();
     void hintStaysWhenLeavingForAnUnlistedControl();
-
-private:
-    std::unique_ptr<ProgramFixture> m_program;
 };
 
-void MainWindowTest::init()
+// Tests that make their own main window: what its creation and first paint do, and the real
+// message box, which a recording reporter would not show.
+class BareMainWindowTest : public WindowTest
 {
-    // These make their own window: what its creation and first paint do, and the real message
-    // box, which a recording reporter would not show.
-    static const QStringList ownWindow{u"firstPaintRunsTheRecompute"_s,
-                                       u"errorBoxLeavesTheTypedTextAlone"_s,
-                                       u"messageBoxRepaintsStartNoChain"_s};
-    if (!ownWindow.contains(QString::fromLatin1(QTest::currentTestFunction())))
-        m_program = std::make_unique<ProgramFixture>();
-}
+    Q_OBJECT
+
+private slots:
+    void firstPaintRunsTheRecompute();
+    void errorBoxLeavesTheTypedTextAlone();
+    void messageBoxRepaintsStartNoChain();
+};
 
 void MainWindowTest::startUpState()
 {
@@ -127,8 +117,8 @@ void MainWindowTest::maximisingLeavesTheWindowAtItsSizeAndPlace()
     const QRect place = w.form->geometry();
     // As a title bar drawn by the toolkit itself asks, on the native window.
     w.form->windowHandle()->setWindowStates(Qt::WindowMaximized);
-    QTRY_COMPARE(w.form->windowHandle()->windowStates(), Qt::WindowNoState);
-    QTRY_COMPARE(w.form->geometry(), place);
+    QTRY_COMPARE_WITH_TIMEOUT(w.form->windowHandle()->windowStates(), Qt::WindowNoState, PromptMs);
+    QTRY_COMPARE_WITH_TIMEOUT(w.form->geometry(), place, PromptMs);
     QCOMPARE(w.form->windowState(), Qt::WindowNoState);
 }
 
@@ -187,7 +177,7 @@ void MainWindowTest::layoutPlacesControls()
         QCOMPARE(label->text(), text);
 }
 
-void MainWindowTest::firstPaintRunsTheRecompute()
+void BareMainWindowTest::firstPaintRunsTheRecompute()
 {
     TForm1 form(germanNumberFormat(), [](const QString &) {});
     int runs = 0;
@@ -461,7 +451,7 @@ void MainWindowTest::spinEditsComputeWhileTypingAndClampWhenLeft()
     QVERIFY(w.messages.isEmpty());
 }
 
-void MainWindowTest::errorBoxLeavesTheTypedTextAlone()
+void BareMainWindowTest::errorBoxLeavesTheTypedTextAlone()
 {
     // The real message box takes the activation from the window while it is open; that is no
     // move of the focus to another field, so the typed strength must stay until the user leaves.
@@ -567,7 +557,7 @@ void MainWindowTest::failingRepaintReportsOnceAfterThePaint()
     QCOMPARE(w.chartPixel(20, 93), RGB(249, 239, 183));
 }
 
-void MainWindowTest::messageBoxRepaintsStartNoChain()
+void BareMainWindowTest::messageBoxRepaintsStartNoChain()
 {
     QStringList messages;
     TForm1 *formPointer = nullptr;
@@ -825,5 +815,5 @@ void MainWindowTest::hintStaysWhenLeavingForAnUnlistedControl()
     QCOMPARE(w->StatusBar1->PanelText(1), u"Bier: 5 % Vol"_s);
 }
 
-QTEST_MAIN(MainWindowTest)
+TEST_CLASSES_MAIN(MainWindowTest, BareMainWindowTest)
 #include "test_main_window.moc"

@@ -11,7 +11,6 @@
 #include <string>
 
 Q_DECLARE_METATYPE(CalcInput)
-Q_DECLARE_METATYPE(std::string)
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include <string>
 
-Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(ReportInput)
 
 namespace {

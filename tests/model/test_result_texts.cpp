@@ -11,7 +11,6 @@
 #include <limits>
 #include <string>
 
-Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(NumberFormat)
 Q_DECLARE_METATYPE(CalcResult)
 

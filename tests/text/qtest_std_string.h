@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QMetaType>
 #include <QTest>
 
 #include <string>
+
+// std::string as a column of a _data() table.
+Q_DECLARE_METATYPE(std::string)
 
 // Lets QCOMPARE print both sides when two std::string values differ.
 namespace QTest {

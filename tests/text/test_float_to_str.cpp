@@ -10,8 +10,6 @@
 #include <random>
 #include <string>
 
-Q_DECLARE_METATYPE(std::string)
-
 namespace {
 
 const NumberFormat German = germanNumberFormat();

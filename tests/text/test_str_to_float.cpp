@@ -25,7 +25,6 @@ std::string repeated(char c, std::size_t count)
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(NumberFormat)
 
 class TestStrToFloat : public QObject

@@ -440,4 +440,4 @@ void TestHemisphereImages::imagesKeepTheirPixelFormat()
 }
 
 QTEST_MAIN(TestHemisphereImages)
-#include "tst_hemisphere_images.moc"
+#include "test_hemisphere_images.moc"

@@ -1192,4 +1192,4 @@ void TestHemisphereButton::mainWindowImagesStoreAs1354ByteBlocks()
 }
 
 QTEST_MAIN(TestHemisphereButton)
-#include "tst_hemisphere_button.moc"
+#include "test_hemisphere_button.moc"

@@ -482,4 +482,4 @@ void TestHemisphereShading::transparentGlyphPixelsShowFaceOrBackground()
 }
 
 QTEST_GUILESS_MAIN(TestHemisphereShading)
-#include "tst_hemisphere_shading.moc"
+#include "test_hemisphere_shading.moc"
