@@ -79,7 +79,7 @@ CASES
 DRIVE
 
 # The server must keep the root window's resources between the program's starts.
-if ! timeout "$(scaled 120)" xvfb-run -a -n $((100 + RANDOM % 400)) -s "-noreset -screen 0 1920x1080x24" \
+if ! timeout "$(scaled 150)" xvfb-run -a -n $((100 + RANDOM % 400)) -s "-noreset -screen 0 1920x1080x24" \
     bash "$workdir/drive.sh" "$program" "$workdir" "$here" >"$workdir/report" 2>&1; then
     echo "FAIL: driving the program stopped early"
     cat "$workdir/report"

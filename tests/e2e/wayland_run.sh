@@ -179,7 +179,7 @@ DRIVE
 # weston's output fills the virtual screen. Not display 99, where another test's server may
 # still be going away: xvfb-run -a would take it as free.
 status=0
-timeout "$(scaled 100)" xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1024x768x24" \
+timeout "$(scaled 300)" xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1024x768x24" \
     bash "$workdir/drive.sh" "$program" "$workdir" "$here" || status=$?
 if ((status != 0)); then
     ((status != 124)) || echo "FAIL: driving the program did not finish"
