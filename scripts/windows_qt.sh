@@ -2,7 +2,8 @@
 # Cross-builds Qt for 64-bit Windows from Debian's qt6-base source, once, into a cache outside the
 # clone; every later Windows build of the program uses it.
 #   bash scripts/windows_qt.sh               build it if it is missing
-#   bash scripts/windows_qt.sh --print-path  only tell where it is (fails if it is not built yet)
+#   bash scripts/windows_qt.sh --print-path  only tell where it is, or would be (fails while it
+#                                            is not built)
 # The install path is the last (and only) line on standard output; everything else goes to
 # standard error, so `PEGULON_WINDOWS_QT=$(bash scripts/windows_qt.sh)` works.
 #
@@ -64,43 +65,46 @@ cmake_options=(
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
 
-installed_version() {
-    dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true
+# Sets debian_version, qt_version, name and prefix for this configuration; fails while
+# qt6-base-dev, whose version the source must have, is not installed.
+configuration() {
+    local status
+    status=$(dpkg-query -W -f='${db:Status-Status} ${Version}' qt6-base-dev 2>/dev/null) || return 1
+    [[ "$status" == "installed "* ]] || return 1
+    debian_version=${status#installed }
+    # 6.4.2+dfsg-10 -> 6.4.2
+    qt_version=${debian_version%%[+-]*}
+    local key
+    key=$(
+        {
+            echo "qt6-base $debian_version"
+            printf '%s\n' "${configure_options[@]}" "${cmake_options[@]}"
+            sha256sum <"$qt_patch"
+            sha256sum <"$toolchain"
+        } | sha256sum | cut -c1-12
+    )
+    name=qt-$qt_version-win64-$key
+    prefix=$cache/$name
 }
 
-if ! $print_only; then
-    bash "$repo/scripts/setup.sh" windows >&2
-fi
-
-debian_version=$(installed_version)
-if [ -z "$debian_version" ]; then
-    say "qt6-base-dev is not installed; run bash scripts/windows_qt.sh first"
-    exit 1
-fi
-# 6.4.2+dfsg-10 -> 6.4.2
-qt_version=${debian_version%%[+-]*}
-# shellcheck source=/dev/null
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-
-key=$(
-    {
-        echo "qt6-base $debian_version"
-        printf '%s\n' "${configure_options[@]}" "${cmake_options[@]}"
-        sha256sum <"$qt_patch"
-        sha256sum <"$toolchain"
-    } | sha256sum | cut -c1-12
-)
-name=qt-$qt_version-win64-$key
-prefix=$cache/$name
-
-if [ -d "$prefix" ]; then
+if configuration && [ -d "$prefix" ]; then
     echo "$prefix"
     exit 0
 fi
 if $print_only; then
-    say "no Qt for this configuration in $cache yet; run bash scripts/windows_qt.sh"
+    if [ -n "${prefix:-}" ]; then
+        echo "$prefix"
+        say "not built yet; run bash scripts/windows_qt.sh"
+    else
+        say "qt6-base-dev is not installed; run bash scripts/windows_qt.sh"
+    fi
     exit 1
 fi
+
+bash "$repo/scripts/setup.sh" windows >&2
+configuration || { say "qt6-base-dev did not install"; exit 1; }
+# shellcheck source=/dev/null
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
 mkdir -p -- "$cache"
 # One build at a time: a second run waits, then finds the first one's result.
