@@ -168,6 +168,12 @@ mkdir build
 )
 
 # Qt is LGPL: every Windows artefact made with it carries its licences and where its source is.
+# The files a qt_attribution.json names: "LicenseFile": "a", "LicenseFiles": ["a", "b"],
+# "CopyrightFile": "c"; public-domain code names none.
+attributed_files() {
+    grep -oE '"(LicenseFiles?|CopyrightFile)": *(\[[^]]*\]|"[^"]*")' "$1" |
+        sed -E 's/^"[A-Za-z]+": *//' | grep -oE '"[^"]+"' | tr -d '"' || true
+}
 staged=$scratch/stage$prefix
 licenses=$staged/licenses
 mkdir -p "$licenses/3rdparty"
@@ -178,7 +184,7 @@ cp "$src"/LICENSES/*.txt "$src/debian/copyright" "$licenses/"
         dir=$(dirname "$attribution")
         mkdir -p "$licenses/3rdparty/$dir"
         cp "$attribution" "$licenses/3rdparty/$dir/"
-        grep -o '"LicenseFile": *"[^"]*"' "$attribution" | sed 's/.*: *"\(.*\)"/\1/' |
+        attributed_files "$attribution" |
             while IFS= read -r file; do
                 if [ -f "$dir/$file" ]; then
                     cp "$dir/$file" "$licenses/3rdparty/$dir/"
