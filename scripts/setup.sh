@@ -4,6 +4,7 @@
 #   bash scripts/setup.sh package    ... and make the .deb (cpack)
 #   bash scripts/setup.sh test       ... and build and run the tests and benchmarks
 #   bash scripts/setup.sh screenshot ... and take the README's screenshot
+#   bash scripts/setup.sh windows    ... and cross-build for Windows (scripts/windows_qt.sh)
 # Nothing comes with its recommendations: each package here is named for a use of its own.
 set -euo pipefail
 
@@ -43,6 +44,15 @@ screenshot_packages=(
     xvfb xauth xdotool maim
 )
 
+# The MinGW-w64 cross compiler (posix threads, for std::thread and std::mutex); dpkg-dev unpacks
+# Debian's qt6-base source for the cross-built Qt, whose own tools (moc, uic, rcc) come from the
+# host's qt6-base-dev. Wine runs the Windows tests and the program, NSIS makes the installer, zip
+# the portable folder; locales gives Wine the German locale the program is tested in.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix dpkg-dev
+    wine wine64 nsis zip locales
+)
+
 packages=("${run_packages[@]}")
 for purpose in "$@"; do
     case "$purpose" in
@@ -50,8 +60,9 @@ for purpose in "$@"; do
     package) packages+=("${package_packages[@]}") ;;
     test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
     screenshot) packages+=("${screenshot_packages[@]}") ;;
+    windows) packages+=("${windows_packages[@]}") ;;
     *)
-        echo "setup.sh: unknown purpose '$purpose' (run, package, test, screenshot)" >&2
+        echo "setup.sh: unknown purpose '$purpose' (run, package, test, screenshot, windows)" >&2
         exit 2
         ;;
     esac
