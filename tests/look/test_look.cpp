@@ -5,7 +5,6 @@
 #include "main_window/tform1.h"
 #include "tests/program_window_test.h"
 #include "tests/test_classes.h"
-#include "toolkit/look/classic_style.h"
 #include "toolkit/controls/tradiogroup.h"
 #include "toolkit/controls/tupdown.h"
 #include "toolkit/graphics/tfont.h"
