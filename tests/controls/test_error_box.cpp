@@ -29,6 +29,8 @@ void whileShown(QWidget *parent, const QString &message,
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));
+        // The box is measured as it stays, after the layout requests of its shown text.
+        QCoreApplication::sendPostedEvents();
         auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
         QVERIFY(label);
         check(box, label);

@@ -116,6 +116,16 @@ protected:
             fitIntoScreen();
     }
 
+    // Qt sizes a message box anew whenever its layout asks, for a changed text too, and would
+    // undo the fitting: the box fits itself again after each such sizing.
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && m_label && isVisible())
+            fitIntoScreen();
+        return handled;
+    }
+
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event == QKeySequence::Copy) {
