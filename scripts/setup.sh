@@ -85,3 +85,16 @@ if ((${#missing[@]})); then
     "${sudo_cmd[@]}" apt-get update -qq
     "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# Wine takes its Windows locale from the Unix one: the Windows tests run the program in German
+# number settings (decimal comma), which needs the German UTF-8 locale compiled.
+for purpose in "$@"; do
+    if [ "$purpose" = windows ] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+        echo "Compiling the locale de_DE.UTF-8"
+        sudo_cmd=()
+        if [ "$(id -u)" -ne 0 ]; then
+            sudo_cmd=(sudo)
+        fi
+        "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+    fi
+done
