@@ -1,5 +1,6 @@
-# The exe's icon and version record on Windows: the version from project(), the maker's texts as
-# the status bar shows them, read from model/maker_texts.h, so that neither is written down twice.
+# The exe's icon and version record on Windows, and the same name, version and maker for the
+# installer (windows/installer.nsi): the version from project(), the maker's texts as the status
+# bar shows them, read from model/maker_texts.h, so that neither is written down twice.
 enable_language(RC)
 
 file(STRINGS ${PROJECT_SOURCE_DIR}/model/maker_texts.h maker_lines ENCODING UTF-8
@@ -37,3 +38,6 @@ configure_file(windows/pegulon.rc.in pegulon.rc @ONLY)
 target_sources(pegulon PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/pegulon.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/pegulon.rc PROPERTIES
     OBJECT_DEPENDS ${PEGULON_ICO})
+
+configure_file(${PROJECT_SOURCE_DIR}/windows/installer_defines.nsh.in
+               ${PROJECT_BINARY_DIR}/installer_defines.nsh @ONLY)
