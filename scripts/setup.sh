@@ -47,10 +47,13 @@ screenshot_packages=(
 # The MinGW-w64 cross compiler (posix threads, for std::thread and std::mutex); dpkg-dev unpacks
 # Debian's qt6-base source for the cross-built Qt, whose own tools (moc, uic, rcc) come from the
 # host's qt6-base-dev. Wine runs the Windows tests and the program, NSIS makes the installer, zip
-# the portable folder; locales gives Wine the German locale the program is tested in.
+# the portable folder; locales gives Wine the German locale the program is tested in. icotool
+# (icoutils) makes the exe's icon. The installer's test unpacks the zip and watches the program's
+# window on a virtual X server.
 windows_packages=(
     g++-mingw-w64-x86-64-posix dpkg-dev
-    wine wine64 nsis zip locales
+    wine wine64 nsis zip locales icoutils
+    unzip xvfb xauth xdotool
 )
 
 packages=("${run_packages[@]}")

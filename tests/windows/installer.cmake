@@ -1,0 +1,8 @@
+# The installer and the portable zip that scripts/windows.sh makes, installed, started,
+# uninstalled and unpacked in a new Wine prefix. A script, not a Windows program: it runs on the
+# build machine, not under the emulator.
+add_test(NAME windows_install_uninstall
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_uninstall.sh ${PROJECT_BINARY_DIR}
+                 ${PROJECT_VERSION})
+set_tests_properties(windows_install_uninstall PROPERTIES SKIP_RETURN_CODE 77)
+pegulon_test_limit(windows_install_uninstall 300)
