@@ -47,10 +47,12 @@ screenshot_packages=(
 # The MinGW-w64 cross compiler (posix threads, for std::thread and std::mutex); dpkg-dev unpacks
 # Debian's qt6-base source for the cross-built Qt, whose own tools (moc, uic, rcc) come from the
 # host's qt6-base-dev. Wine runs the Windows tests and the program, NSIS makes the installer, zip
-# the portable folder; locales gives Wine the German locale the program is tested in.
+# the portable folder; locales gives Wine the German locale the program is tested in. The Windows
+# tests run on a virtual X server, and one drives the program there with xdotool.
 windows_packages=(
     g++-mingw-w64-x86-64-posix dpkg-dev
     wine wine64 nsis zip locales
+    xvfb xauth xdotool
 )
 
 packages=("${run_packages[@]}")
