@@ -20,6 +20,7 @@
 #include "toolkit/forms/input_hooks.h"
 #include "toolkit/forms/layout_loading.h"
 #include "toolkit/look/pixel_fonts.h"
+#include "toolkit/runtime/clipboard.h"
 #include "toolkit/runtime/error_box.h"
 #include "toolkit/runtime/version_record.h"
 #include "toolkit/text/float_to_str.h"
@@ -27,7 +28,6 @@
 #include "toolkit/text/user_number_format.h"
 #include "ui_Form1.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabBar>
@@ -418,10 +418,7 @@ void TForm1::HemisphereButton3Click()
     for (const QString &line : m_ui->Memo1->DisplayLines())
         report.EffectLines.push_back(line.toStdString());
 
-    const QString text = fromUtf8(BuildReportText(report));
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setText(text);
-    if (clipboard->text() != text)
+    if (!placeClipboardText(fromUtf8(BuildReportText(report))))
         throw std::runtime_error("Die Zwischenablage konnte nicht beschrieben werden");
 }
 

@@ -48,8 +48,8 @@ screenshot_packages=(
 # Debian's qt6-base source for the cross-built Qt, whose own tools (moc, uic, rcc) come from the
 # host's qt6-base-dev. Wine runs the Windows tests and the program, NSIS makes the installer, zip
 # the portable folder; locales gives Wine the German locale the program is tested in. icotool
-# (icoutils) makes the exe's icon. The installer's test unpacks the zip and watches the program's
-# window on a virtual X server.
+# (icoutils) makes the exe's icon. The Windows tests run on a virtual X server, where one drives
+# the program with xdotool and another unpacks the zip and watches the program's window.
 windows_packages=(
     g++-mingw-w64-x86-64-posix dpkg-dev
     wine wine64 nsis zip locales icoutils
