@@ -172,6 +172,8 @@ stamp=$(
 )
 if [[ -f $zip_file && -f $setup_file && -f $stamp_file && $(<"$stamp_file") == "$stamp" ]]; then
     say "$name.zip and $name-setup.exe are up to date"
+    # As new as the program they hold, which may have been linked anew to the same bytes.
+    touch "$zip_file" "$setup_file"
 else
     rm -f "$stamp_file" "$zip_file" "$setup_file"
     (cd "$stage" && find Pegulon | LC_ALL=C sort | TZ=UTC zip -X -q -9 -@ "$zip_file.part.zip")

@@ -5,12 +5,14 @@
 # byte for byte; then closes the main window with Alt+F4, which must end the program normally,
 # and reads the clipboard once more: the report outlives the program.
 #
-#   program_run.sh PEGULON.EXE READ_CLIPBOARD.EXE [DLL_FOLDER...]
+#   program_run.sh PROGRAM READ_CLIPBOARD.EXE [DLL_FOLDER...]
 #
-# The DLL folders (Unix paths) are where Wine finds the DLLs the program needs; a program whose
-# folder holds them all needs none. PEGULON_TEST_WINEPREFIX names a Wine prefix of the test's own,
-# made when missing and kept, whose Wine server this script ends before and after; without it
-# the test makes a fresh prefix in a scratch folder (about 20 seconds more).
+# PROGRAM is the portable zip, unpacked here into a folder whose path has blanks and umlauts and
+# started from there with nothing but its own DLLs, or a pegulon.exe, which finds its DLLs in the
+# DLL folders (Unix paths). A zip older than the program it was made from (BUILT_EXE, when set)
+# is not what was built. PEGULON_TEST_WINEPREFIX names a Wine prefix of the test's own, made
+# when missing and kept, whose Wine server this script ends before and after; without it the
+# test makes a fresh prefix in a scratch folder (about 20 seconds more).
 set -euo pipefail
 program=${1:?path to pegulon.exe}
 reader=${2:?path to read_clipboard.exe}
@@ -19,7 +21,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 e2e=$here/../e2e
 
 source "$e2e/prelude.sh"
-for tool in xvfb-run xdotool wine wineserver; do
+for tool in xvfb-run xdotool wine wineserver unzip; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (bash scripts/setup.sh windows installs it)"
         exit 77
@@ -32,6 +34,20 @@ export WINEPREFIX
 # However the test ends, nothing of Wine stays behind in the prefix.
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$workdir"' EXIT
 export WINEDEBUG=-all
+if [[ $program == *.zip ]]; then
+    [ -f "$program" ] || {
+        echo "FAIL: no $program: bash scripts/windows.sh makes it"
+        exit 1
+    }
+    if [[ -n ${BUILT_EXE:-} && $BUILT_EXE -nt $program ]]; then
+        echo "FAIL: $program is older than $BUILT_EXE: bash scripts/windows.sh makes it anew"
+        exit 1
+    fi
+    folder="$workdir/Mein Ordner/Pegel Ä ü"
+    mkdir -p "$folder"
+    unzip -q "$program" -d "$folder"
+    program=$folder/Pegulon/pegulon.exe
+fi
 # Without folders the program must find every DLL beside itself.
 if (($#)); then
     WINEPATH=$(IFS=';' && printf '%s' "${*/#/Z:}")
