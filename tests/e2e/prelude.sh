@@ -22,3 +22,22 @@ make_workdir() {
 scaled() {
     echo $(($1 * ${PEGULON_TEST_TIME_FACTOR:-1}))
 }
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# drive_on_own_display SECONDS DRIVE_SCRIPT ARGS...: runs the script that drives the program on a
+# virtual X server of its own, within the scaled limit; when it does not finish, shows what the
+# program wrote to $workdir/report.log and fails the test. Not display 99, where another test's
+# server may still be going away: xvfb-run -a would take it as free.
+drive_on_own_display() {
+    local seconds=$1
+    shift
+    if ! timeout "$(scaled "$seconds")" xvfb-run -a -n $((100 + RANDOM % 400)) bash "$@"; then
+        echo "FAIL: driving the program did not finish"
+        cat "$workdir/report.log" 2>/dev/null || true
+        exit 1
+    fi
+}

@@ -60,18 +60,7 @@ echo "$status" >"$out.status"
 trap - EXIT
 DRIVE
 
-# Not display 99, where another test's server may still be going away: xvfb-run -a would take
-# it as free.
-if ! timeout "$(scaled 45)" xvfb-run -a -n $((100 + RANDOM % 400)) bash "$workdir/drive.sh" "$program" "$workdir/report" "$here"; then
-    echo "FAIL: driving the program did not finish"
-    cat "$workdir/report.log" 2>/dev/null || true
-    exit 1
-fi
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+drive_on_own_display 45 "$workdir/drive.sh" "$program" "$workdir/report" "$here"
 [ ! -e "$workdir/report.fail" ] || fail "$(cat "$workdir/report.fail")"
 title=$(cat "$workdir/report.title")
 [[ "$title" == "Pegulon 3.1" ]] || fail "the title bar reads '$title'"

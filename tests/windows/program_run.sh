@@ -126,19 +126,7 @@ echo "$status" >"$out.status"
 wine "$reader" "$out.after" || true
 DRIVE
 
-# Not display 99, where another test's server may still be going away: xvfb-run -a would take
-# it as free.
-if ! timeout "$(scaled 150)" xvfb-run -a -n $((100 + RANDOM % 400)) \
-    bash "$workdir/drive.sh" "$program" "$reader" "$workdir/report" "$e2e"; then
-    echo "FAIL: driving the program did not finish"
-    cat "$workdir/report.log" 2>/dev/null || true
-    exit 1
-fi
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+drive_on_own_display 150 "$workdir/drive.sh" "$program" "$reader" "$workdir/report" "$e2e"
 [ ! -e "$workdir/report.fail" ] || fail "$(cat "$workdir/report.fail")"
 
 source "$e2e/expected_report.sh"
