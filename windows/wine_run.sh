@@ -11,8 +11,15 @@ while IFS='=' read -r name _; do
 done < <(env)
 
 # The Wine server and the services of a new prefix would otherwise start inside the first test
-# and keep its output open; started here, away from it, they serve every test.
-wineserver -p 30 </dev/null >/dev/null 2>&1 || true
-wine wineboot --init </dev/null >/dev/null 2>&1 || true
+# and keep its output open; started here, away from it, they serve every test. One test at a time
+# does this, so that no program starts in a prefix that another test's wineboot is still making.
+prefix=${WINEPREFIX:-${HOME:?}/.wine}
+mkdir -p -- "$(dirname -- "$prefix")"
+exec 8<"$(dirname -- "$prefix")"
+flock 8
+# The server and the services outlive this script: they must not hold the lock.
+wineserver -p 30 </dev/null >/dev/null 2>&1 8<&- || true
+wine wineboot --init </dev/null >/dev/null 2>&1 8<&- || true
+exec 8<&-
 
 exec wine "$@"
