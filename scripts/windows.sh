@@ -2,7 +2,7 @@
 # Builds Pegulon for 64-bit Windows and makes what a Windows user installs, in build/windows:
 #   pegulon-<version>-win64.zip        the folder Pegulon: the program with every DLL and plugin
 #                                      it loads and the licences, to unpack and start anywhere
-#   pegulon-<version>-win64-setup.exe  the installer of the same folder (windows/installer.nsi)
+#   pegulon-<version>-win64-setup.exe  the installer of the same folder (platforms/windows/package/installer.nsi)
 # Installs what is missing and cross-builds Qt the first time (scripts/windows_qt.sh). The zip
 # and the installer are made again only when the folder or the installer's script changed.
 set -euo pipefail
@@ -166,7 +166,7 @@ stamp_file=$build/package.stamp
 stamp=$(
     {
         (cd "$stage" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum)
-        sha256sum windows/installer.nsi "$build/installer_defines.nsh" "$files_nsh" \
+        sha256sum platforms/windows/package/installer.nsi "$build/installer_defines.nsh" "$files_nsh" \
             scripts/windows.sh
     } | sha256sum
 )
@@ -180,7 +180,7 @@ else
     mv "$zip_file.part.zip" "$zip_file"
     (cd "$folder" && makensis -V2 -WX -INPUTCHARSET UTF8 -NOCD \
         "-DDEFINES=$build/installer_defines.nsh" "-DFILES=$files_nsh" \
-        "-DOUTFILE=$setup_file.part" "$repo/windows/installer.nsi")
+        "-DOUTFILE=$setup_file.part" "$repo/platforms/windows/package/installer.nsi")
     mv "$setup_file.part" "$setup_file"
     echo "$stamp" >"$stamp_file"
 fi

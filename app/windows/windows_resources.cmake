@@ -39,5 +39,5 @@ target_sources(pegulon PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/pegulon.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/pegulon.rc PROPERTIES
     OBJECT_DEPENDS ${PEGULON_ICO})
 
-configure_file(${PROJECT_SOURCE_DIR}/windows/installer_defines.nsh.in
+configure_file(${PROJECT_SOURCE_DIR}/platforms/windows/package/installer_defines.nsh.in
                ${PROJECT_BINARY_DIR}/installer_defines.nsh @ONLY)
