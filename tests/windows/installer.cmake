@@ -1,5 +1,6 @@
 # The installer and the portable zip that scripts/windows.sh makes, installed, started,
-# uninstalled and unpacked in a new Wine prefix. A script, not a Windows program: it runs on the
+# uninstalled and unpacked in a new Wine prefix, with the program running and a file held open
+# (window_text and hold_file, built beside). A script, not a Windows program: it runs on the
 # build machine, not under the emulator.
 add_test(NAME windows_install_uninstall
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_uninstall.sh ${PROJECT_BINARY_DIR}
