@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Pegulon for 64-bit Windows and makes what a Windows user installs, in build/windows:
+# Builds Pegulon for 64-bit Windows and makes what a Windows user installs, in build/windows (or
+# the folder named on the command line):
 #   pegulon-<version>-win64.zip        the folder Pegulon: the program with every DLL and plugin
 #                                      it loads and the licences, to unpack and start anywhere
 #   pegulon-<version>-win64-setup.exe  the installer of the same folder
@@ -15,7 +16,8 @@ export PEGULON_WINDOWS_QT
 # One run at a time in the build folder: two would build into it at once and move each other's
 # packages.
 build=$PWD/build/windows
-mkdir -p "$build"
+packages=$(realpath -m "${1:-$build}")
+mkdir -p "$build" "$packages"
 exec 9>"$build/.windows.lock"
 if ! flock -n 9; then
     echo "windows.sh: another run is using $build; waiting for it" >&2
@@ -34,8 +36,8 @@ export SOURCE_DATE_EPOCH
 
 # CPack makes both from nothing in a scratch folder; each is moved into place whole, so that an
 # interrupted run leaves the last complete ones, and its scratch folder is gone by the next run.
-rm -rf "$build"/packages.*
-scratch=$(mktemp -d "$build/packages.XXXXXX")
+rm -rf "$packages"/packages.*
+scratch=$(mktemp -d "$packages/packages.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" ||
     {
@@ -44,6 +46,6 @@ cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" ||
     }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 for file in "pegulon-$version-win64.zip" "pegulon-$version-win64-setup.exe"; do
-    mv "$scratch/$file" "$build/$file"
-    echo "$build/$file ($(du -h --apparent-size "$build/$file" | cut -f1))"
+    mv "$scratch/$file" "$packages/$file"
+    echo "$packages/$file ($(du -h --apparent-size "$packages/$file" | cut -f1))"
 done
