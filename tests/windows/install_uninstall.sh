@@ -6,8 +6,9 @@
 # program runs, the installer and the uninstaller, silent or not, change nothing and say why;
 # once it is closed the installer goes on, and its finish page starts the program. An uninstaller
 # that cannot remove a file keeps its entry; run silently once nothing holds the files, it leaves
-# nothing of the program behind. Then the zip, unpacked into a folder whose path has blanks and
-# umlauts, starts from there without WINEPATH: every DLL and plugin it needs is in the folder.
+# nothing of the program behind but a file of the user's own. Then the zip, unpacked into a
+# folder whose path has blanks and umlauts, starts from there without WINEPATH: every DLL and
+# plugin it needs is in the folder.
 set -euo pipefail
 build=$(realpath -m "${1:?path to the windows build folder}")
 version=${2:?the program version, as 3.1.0.0}
@@ -240,10 +241,16 @@ wine reg query "$key" >/dev/null 2>&1 ||
     fail "the uninstaller that could not remove LICENSE.txt dropped $key"
 
 # The uninstaller runs as a copy of itself and returns at once: the Wine server ends with the
-# copy, when the uninstall is done.
+# copy, when the uninstall is done. A file of the user's own in the folder stays, and the folders
+# it is in.
+mkdir -p "$installed/licenses/Notizen"
+echo "meine Notizen" >"$installed/licenses/Notizen/Pegel.txt"
 wine "$place\\uninstall.exe" /S || fail "the uninstaller ended with $?"
 timeout "$(scaled 60)" wineserver -w || fail "the uninstaller did not end"
-[[ ! -e $installed ]] || fail "the uninstaller left $(cd "$installed" && find . | head -n5)"
+[[ -f $installed/licenses/Notizen/Pegel.txt ]] || fail "the uninstaller removed the user's own file"
+left=$(cd "$installed" && find . | LC_ALL=C sort | paste -sd' ')
+[[ $left == ". ./licenses ./licenses/Notizen ./licenses/Notizen/Pegel.txt" ]] ||
+    fail "the uninstaller left '$left', not only the user's own file"
 [[ ! -e $shortcut ]] || fail "the uninstaller left the Start-menu entry"
 if wine reg query "$key" >/dev/null 2>&1; then
     fail "the uninstaller left $key"
