@@ -53,7 +53,9 @@ void WindowNetTest::reportsWhatWasLeftOpen()
     subject.setProcessEnvironment(environment);
     subject.start(QCoreApplication::applicationDirPath() + u"/"_s PEGULON_NET_SUBJECT, {function});
     QVERIFY2(subject.waitForFinished(16000 * factor), qPrintable(subject.errorString()));
-    const QString out = QString::fromUtf8(subject.readAllStandardOutput());
+    // QtTest writes the report in the encoding of the system's 8-bit texts (on Windows its code
+    // page), as the messages come.
+    const QString out = QString::fromLocal8Bit(subject.readAllStandardOutput());
 
     QVERIFY2(out.contains(says), qPrintable(out));
     QCOMPARE(subject.exitStatus(), QProcess::NormalExit);
