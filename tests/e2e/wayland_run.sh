@@ -14,7 +14,7 @@ program=${1:?path to the pegulon program}
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/prelude.sh"
-require_tools xvfb-run weston xdotool wl-paste python3
+require_tools Xvfb xauth weston xdotool wl-paste python3
 if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
     echo "SKIP: Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)"
     exit 77
@@ -222,11 +222,10 @@ wait "$pid" || status=$?
 [[ $status == 0 ]] || fail "closing the main window ended the program with status $status"
 DRIVE
 
-# weston's output takes the top left of the virtual screen. Not display 99, where another test's server may
-# still be going away: xvfb-run -a would take it as free.
+# weston's output takes the top left of a larger virtual screen, which the pointer can leave.
 status=0
-timeout "$(scaled 300)" xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1280x1024x24" \
-    bash "$workdir/drive.sh" "$program" "$workdir" "$here" || status=$?
+on_own_display -screen 1280x1024x24 300 bash "$workdir/drive.sh" "$program" "$workdir" "$here" ||
+    status=$?
 if ((status != 0)); then
     ((status != 124)) || echo "FAIL: driving the program did not finish"
     exit 1
