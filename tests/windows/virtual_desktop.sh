@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 e2e=$here/../e2e
 
 source "$e2e/prelude.sh"
-require_tools xvfb-run xdotool wine wineserver unzip
+require_tools --for windows Xvfb xauth xdotool wine wineserver unzip
 [ -f "$zip" ] || fail "no $zip: bash scripts/windows.sh makes it"
 
 make_workdir
