@@ -123,9 +123,14 @@ void drawWholeWhereScaled(QPainter &painter, const QRect &rect,
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                  QPainter *painter, const QWidget *widget) const
 {
-    drawWholeWhereScaled(*painter, option->rect, [&](QPainter &p) {
-        QProxyStyle::drawPrimitive(element, option, &p, widget);
-    });
+    const auto draw = [&](QPainter &p) { QProxyStyle::drawPrimitive(element, option, &p, widget); };
+    // The radio button's circles are smoothed, and a smoothed edge blends a unit apart over the
+    // picture's clear pixels and over the window: drawn through the picture at one times as
+    // well, the circles at 200 % are their 100 % selves exactly.
+    if (element == PE_IndicatorRadioButton && paintsOnce(*painter))
+        paintWhole(*painter, withReach(option->rect), draw);
+    else
+        drawWholeWhereScaled(*painter, option->rect, draw);
 }
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption *option,
