@@ -1,6 +1,7 @@
 #include "toolkit/look/classic_style.h"
 
 #include "toolkit/look/classic_palette.h"
+#include "toolkit/look/whole_pixel_icon.h"
 #include "toolkit/look/whole_pixel_painting.h"
 
 #include <QApplication>
@@ -95,6 +96,15 @@ QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption *optio
     if (element == SE_TabWidgetTabContents)
         return rect.adjusted(2, 2, -2, -2);
     return rect;
+}
+
+// A message box's icon often has no picture of its own for 200 % (under Wine and on Linux only its
+// 32-pixel one), and Qt's label then enlarges that smoothly; where the platform gives one, it is
+// drawn for the screen's icon size, not the window's.
+QIcon ClassicStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                 const QWidget *widget) const
+{
+    return wholePixelIcon(QProxyStyle::standardIcon(standardIcon, option, widget));
 }
 
 namespace {
