@@ -5,14 +5,18 @@
 #
 #   scale_run.sh DPI EMULATOR PROGRAM [ARGS...]
 #
-# EMULATOR is CTest's (wine_run.sh), which also makes the prefix when it is missing. The prefix
-# ($WINEPREFIX) must be one that no other test uses meanwhile: they would see the DPI too.
+# EMULATOR is CTest's (wine_run.sh). The prefix ($WINEPREFIX) must be one that no other test
+# uses meanwhile: they would see the DPI too. Wine makes it when it is missing, with the Wine
+# server and the services, which are kept away from the test's output.
 set -euo pipefail
 dpi=${1:?DPI, as 96, 120, 144, 168 or 192}
 emulator=${2:?the emulator that runs a Windows program}
 shift 2
 : "${WINEPREFIX:?a Wine prefix of these runs alone}"
 
-bash "$emulator" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-    >/dev/null
+if ! wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    </dev/null >/dev/null 2>&1; then
+    echo "FAIL: Wine could not set LogPixels to $dpi in $WINEPREFIX"
+    exit 1
+fi
 exec bash "$emulator" "$@"
