@@ -56,6 +56,10 @@ void useWholeScaleFactors()
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    // The screen's DPI still tells of the factor before rounding (144 at 150 %, 84 at 175 %),
+    // and the style would size its margins, icons and tabs by it. The layouts are in pixels
+    // at 96 dpi, enlarged by the whole factor alone.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     const QByteArray requested = qgetenv(variable);
     const ScaleFactorSetting setting = settleScaleFactor(requested);
     if (setting.value.isEmpty())

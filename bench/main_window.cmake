@@ -1,3 +1,3 @@
 pegulon_add_bench(main_window_bench
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main_window_bench.cpp
-    LIBS pegulon_main_window_controls pegulon_look)
+    LIBS pegulon_program pegulon_main_window_controls)

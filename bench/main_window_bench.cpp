@@ -1,10 +1,8 @@
+#include "app/program_start.h"
 #include "main_window/tform1.h"
-#include "toolkit/graphics/tfont.h"
-#include "toolkit/look/classic_style.h"
 #include "toolkit/text/number_format.h"
 #include "ui_Form1.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -90,9 +88,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    useClassicStyle();
-    QApplication app(argc, argv);
-    registerPixelFonts();
+    // The window as the program shows it: its style, scale factors, fonts and application font.
+    ProgramStart start(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -71,6 +71,12 @@ for purpose in "$@"; do
     esac
 done
 
+# Root installs as it is; any other user through sudo.
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -80,24 +86,25 @@ done
 
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
-    sudo_cmd=()
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo_cmd=(sudo)
-    fi
     export DEBIAN_FRONTEND=noninteractive
     "${sudo_cmd[@]}" apt-get update -qq
     "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # Wine takes its Windows locale from the Unix one: the Windows tests run the program in German
-# number settings (decimal comma), which needs the German UTF-8 locale compiled.
+# number settings (decimal comma), which needs the German UTF-8 locale. It is enabled in
+# /etc/locale.gen, from which every upgrade of Debian's locales package makes the locales anew
+# (one compiled by localedef alone would be gone after it), and made by locale-gen, which leaves
+# the locales already made as they are.
 for purpose in "$@"; do
-    if [ "$purpose" = windows ] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
-        echo "Compiling the locale de_DE.UTF-8"
-        sudo_cmd=()
-        if [ "$(id -u)" -ne 0 ]; then
-            sudo_cmd=(sudo)
+    if [ "$purpose" = windows ] && { ! grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
+        ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; }; then
+        echo "Enabling the locale de_DE.UTF-8"
+        if grep -q '^# *de_DE.UTF-8 UTF-8$' /etc/locale.gen; then
+            "${sudo_cmd[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
+        else
+            echo 'de_DE.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
         fi
-        "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+        "${sudo_cmd[@]}" locale-gen --keep-existing
     fi
 done

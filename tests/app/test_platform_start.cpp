@@ -42,6 +42,9 @@ void TestPlatformStart::endsWithStatusOne_data()
     const QString platformFailed = u"Pegulon: Das Grafiksystem ließ sich nicht starten. "_s;
     QTest::newRow("unknown platform")
         << QStringList{u"-platform"_s, u"garbage"_s} << QStringList{} << platformFailed;
+    // Qt takes its options with two dashes as well: the platform is still the user's choice.
+    QTest::newRow("unknown platform, two dashes")
+        << QStringList{u"--platform"_s, u"garbage"_s} << QStringList{} << platformFailed;
     QTest::newRow("unknown platform from the environment")
         << QStringList{} << QStringList{u"QT_QPA_PLATFORM=garbage"_s} << platformFailed;
     QTest::newRow("DISPLAY that is no display")

@@ -1,11 +1,16 @@
 # Sourced by the end-to-end scripts: what each of them does before it drives the program.
 
-# Ends the test as skipped (CTest's code 77) when one of the tools is not installed.
+# require_tools [--for PURPOSE] TOOL...: ends the test as skipped (CTest's code 77) when one of
+# the tools is not installed; scripts/setup.sh PURPOSE (test unless named) installs them.
 require_tools() {
-    local tool
+    local purpose=test tool
+    if [[ ${1-} == --for ]]; then
+        purpose=$2
+        shift 2
+    fi
     for tool in "$@"; do
         if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed (bash scripts/setup.sh test installs it)"
+            echo "SKIP: $tool is not installed (bash scripts/setup.sh $purpose installs it)"
             exit 77
         fi
     done
@@ -28,14 +33,94 @@ fail() {
     exit 1
 }
 
+# start_own_display [-screen WIDTHxHEIGHTxDEPTH] [-noreset]: starts a virtual X server of the
+# script's own and exports DISPLAY and XAUTHORITY for it; end_own_display ends it. The screen is
+# 1280x1024x24 unless -screen names another; -noreset keeps the root window's resources when the
+# last client goes. Xvfb takes the first free display number itself and tells it (-displayfd):
+# no other server on the machine can take the number between its choice and the start. As under
+# xvfb-run, only a client with the server's cookie gets in.
+start_own_display() {
+    local screen=1280x1024x24 options=()
+    while (($#)); do
+        case $1 in
+        -screen)
+            screen=$2
+            shift 2
+            ;;
+        -noreset)
+            options+=(-noreset)
+            shift
+            ;;
+        *)
+            echo "start_own_display: unknown option $1" >&2
+            return 2
+            ;;
+        esac
+    done
+    own_display_dir=$(mktemp -d)
+    local auth=$own_display_dir/auth cookie number=
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    # The server takes every cookie of its file, whatever display the entry names; a client
+    # looks for the entry of its display, added once the number is known.
+    : >"$auth"
+    xauth -q -f "$auth" add :0 . "$cookie"
+    mkfifo "$own_display_dir/number"
+    Xvfb -displayfd 3 -nolisten tcp -auth "$auth" -screen 0 "$screen" "${options[@]}" \
+        3>"$own_display_dir/number" 2>"$own_display_dir/server.log" &
+    own_display_pid=$!
+    # The number comes once the server takes clients; a server that ends first closes the pipe.
+    read -r -t "$(scaled 30)" number <"$own_display_dir/number" || true
+    if [[ ! $number =~ ^[0-9]+$ ]]; then
+        echo "FAIL: the virtual X server did not start:"
+        cat "$own_display_dir/server.log"
+        end_own_display
+        return 1
+    fi
+    xauth -q -f "$auth" add ":$number" . "$cookie"
+    export DISPLAY=:$number XAUTHORITY=$auth
+}
+
+end_own_display() {
+    if [[ -n ${own_display_pid-} ]]; then
+        kill "$own_display_pid" 2>/dev/null || true
+        wait "$own_display_pid" 2>/dev/null || true
+        own_display_pid=
+    fi
+    [[ -z ${own_display_dir-} ]] || rm -rf "$own_display_dir"
+    own_display_dir=
+}
+
+# on_own_display [-screen WIDTHxHEIGHTxDEPTH] [-noreset] SECONDS COMMAND [ARG...]: runs the command
+# on a virtual X server of its own (start_own_display) within the scaled limit, and ends the
+# server however the command ends. Returns the command's status, 124 when it ran out of time.
+# The caller's DISPLAY stays as it was.
+on_own_display() (
+    options=()
+    while [[ $1 == -* ]]; do
+        if [[ $1 == -screen ]]; then
+            options+=("$1" "$2")
+            shift
+        else
+            options+=("$1")
+        fi
+        shift
+    done
+    seconds=$1
+    shift
+    trap end_own_display EXIT
+    start_own_display "${options[@]}" || exit 1
+    status=0
+    timeout "$(scaled "$seconds")" "$@" || status=$?
+    exit "$status"
+)
+
 # drive_on_own_display SECONDS DRIVE_SCRIPT ARGS...: runs the script that drives the program on a
 # virtual X server of its own, within the scaled limit; when it does not finish, shows what the
-# program wrote to $workdir/report.log and fails the test. Not display 99, where another test's
-# server may still be going away: xvfb-run -a would take it as free.
+# program wrote to $workdir/report.log and fails the test.
 drive_on_own_display() {
     local seconds=$1
     shift
-    if ! timeout "$(scaled "$seconds")" xvfb-run -a -n $((100 + RANDOM % 400)) bash "$@"; then
+    if ! on_own_display "$seconds" bash "$@"; then
         echo "FAIL: driving the program did not finish"
         cat "$workdir/report.log" 2>/dev/null || true
         exit 1

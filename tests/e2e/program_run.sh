@@ -9,7 +9,7 @@ program=${1:?path to the pegulon program}
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/prelude.sh"
-require_tools xvfb-run xdotool xclip python3
+require_tools Xvfb xauth xdotool xclip python3
 
 make_workdir
 

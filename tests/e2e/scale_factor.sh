@@ -7,7 +7,7 @@ program=${1:?path to the pegulon program}
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/prelude.sh"
-require_tools xvfb-run xdotool python3
+require_tools Xvfb xauth xdotool python3
 
 make_workdir
 
@@ -79,7 +79,7 @@ CASES
 DRIVE
 
 # The server must keep the root window's resources between the program's starts.
-if ! timeout "$(scaled 150)" xvfb-run -a -n $((100 + RANDOM % 400)) -s "-noreset -screen 0 1920x1080x24" \
+if ! on_own_display -screen 1920x1080x24 -noreset 150 \
     bash "$workdir/drive.sh" "$program" "$workdir" "$here" >"$workdir/report" 2>&1; then
     echo "FAIL: driving the program stopped early"
     cat "$workdir/report"

@@ -11,7 +11,7 @@ launcher=/usr/libexec/at-spi-bus-launcher
 python=/usr/bin/python3
 
 source "$here/prelude.sh"
-require_tools xvfb-run xdotool dbus-run-session
+require_tools Xvfb xauth xdotool dbus-run-session
 if [ ! -x "$launcher" ] || ! "$python" -c 'import pyatspi' 2>/dev/null; then
     echo "SKIP: at-spi2-core or python3-pyatspi is not installed"
     exit 77
@@ -45,9 +45,7 @@ timeout "$(scaled 60)" "$python" "$here/screen_reader.py" >"$out.reader" 2>&1 ||
 echo "$status" >"$out.status"
 DRIVE
 
-# Not display 99, where another test's server may still be going away: xvfb-run -a would take
-# the dying server for its own.
-if ! timeout "$(scaled 150)" xvfb-run -a -n $((100 + RANDOM % 400)) dbus-run-session -- bash "$workdir/drive.sh" "$program" "$here" \
+if ! on_own_display 150 dbus-run-session -- bash "$workdir/drive.sh" "$program" "$here" \
     "$launcher" "$workdir/report" "$python"; then
     echo "FAIL: driving the program did not finish"
     cat "$workdir/report.log" "$workdir/report.bus.log" 2>/dev/null || true

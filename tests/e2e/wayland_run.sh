@@ -6,13 +6,15 @@
 # So each window's maximise button is clicked (and weston's own maximise shortcut pressed on the
 # info window), and the screen must look the same afterwards, the program still running. Then
 # the report copied with "K" is read with wl-paste, a second program, and the main window's
-# close button must end the program normally.
+# close button must end the program normally. Each window must have the keyboard as it opens,
+# and the main window again when one closes, without a click. What the test relies on is checked
+# first and named when it does not hold: that weston's pointer follows xdotool's.
 set -euo pipefail
 program=${1:?path to the pegulon program}
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/prelude.sh"
-require_tools xvfb-run weston xdotool wl-paste python3
+require_tools Xvfb xauth weston xdotool wl-paste python3
 if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
     echo "SKIP: Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)"
     exit 77
@@ -39,11 +41,20 @@ fail() {
 }
 
 # A compositor of the test's own, sharing nothing with a desktop that may already run on the machine.
+# Without its animations a closed window is gone, and the next one has the keyboard, at once:
+# the screens the test compares do not depend on how far a fade has come.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
+cat >"$work/weston.ini" <<'INI'
+[shell]
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+INI
 socket=pegulon-test-$$
-weston --backend=x11-backend.so --use-pixman --no-config --idle-time=0 --socket="$socket" \
-    --width=1024 --height=768 >"$work/weston.log" 2>&1 &
+weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" --idle-time=0 \
+    --socket="$socket" --width=1024 --height=768 >"$work/weston.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
     [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
@@ -51,6 +62,33 @@ for _ in $(seq 100); do
 done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
 export WAYLAND_DISPLAY=$socket
+
+# weston's X11 backend learns where the pointer is from the pointer entering its window, which
+# fills the top left of a larger X screen: the pointer leaves it and comes back. weston draws the
+# pointer into its output, so a pointer that weston follows shows in the screen where it was
+# moved to, and nowhere else.
+pointer_shot() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.3
+    python3 "$here/weston_screen.py" save "$work/$3"
+}
+xdotool mousemove 1200 1000
+sleep 0.2
+for _ in $(seq 20); do
+    pointer_shot 900 600 pointer-a
+    pointer_shot 960 660 pointer-b
+    pointer_shot 900 600 pointer-a2
+    settled=$(python3 "$here/weston_screen.py" differing "$work/pointer-a" "$work/pointer-a2" 32)
+    ((settled == 0)) && break
+done
+((settled == 0)) || fail "weston's screen does not settle"
+# weston's pointer is a sprite of about 20 x 30 pixels below and right of its hot spot.
+pointer_seen_at() {
+    (($(python3 "$here/weston_screen.py" differing "$work/pointer-a" "$work/pointer-b" \
+        "$1" "$2" $(($1 + 32)) $(($2 + 32))) > 0))
+}
+pointer_seen_at 900 600 && pointer_seen_at 960 660 ||
+    fail "weston's pointer does not follow the X pointer"
 
 # Only the Wayland platform: no way back to X11.
 env -u DISPLAY QT_QPA_PLATFORM=wayland LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" \
@@ -66,23 +104,31 @@ screen() {
     shot=$((shot + 1))
     python3 "$here/weston_screen.py" save "$work/screen$shot"
 }
-# Waits until the condition holds for the maximise buttons on the screen, one line each
-# in $buttons: the button's middle x y and the brightness of the window's content below it.
+# Waits until the condition holds for the maximise buttons on the screen, one line each in
+# $buttons: the button's middle x y, the brightness of the window's content below it and the
+# title bar's state. The window the condition finds ($matched) must then have the keyboard, drawn
+# as an active title bar: the test types into it, and compares screens across a click on its
+# title bar, which would activate it.
 wait_until() {
-    local condition=$1 what=$2
+    local condition=$1 what=$2 found=false
     for _ in $(seq 60); do
         kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for $what"
         screen
         buttons=$(python3 "$here/weston_screen.py" buttons "$work/screen$shot")
         if "$condition"; then
-            return 0
+            found=true
+            [[ $matched == *" active" ]] && return 0
         fi
         sleep 0.3
     done
+    $found && fail "the $what has no keyboard; maximise buttons seen: $buttons"
     fail "no $what; maximise buttons seen: ${buttons:-none}"
 }
-info_shown() { matched=$(grep ' dark$' <<<"$buttons"); }
-main_alone() { [[ -n $buttons && $buttons != *dark* && $(wc -l <<<"$buttons") == 1 ]]; }
+info_shown() { matched=$(grep ' dark ' <<<"$buttons"); }
+main_alone() {
+    matched=$buttons
+    [[ -n $buttons && $buttons != *dark* && $(wc -l <<<"$buttons") == 1 ]]
+}
 formulas_shown() { matched=$(grep -v "^$mx $my " <<<"$buttons"); }
 
 # Asks to maximise a window, then checks that the program runs on and that the screen below
@@ -130,7 +176,7 @@ survives "the info window by its title bar" maximise_by_button "$x" "$y" $((x - 
 survives "the info window by weston's shortcut" maximise_by_shortcut $((x - 105)) $((y + 219))
 xdotool key Escape
 
-wait_until main_alone "main window alone after the info window"
+wait_until main_alone "main window after the info window closed"
 read -r mx my _ <<<"$buttons"
 survives "the main window by its title bar" xdotool mousemove "$mx" "$my" click 1
 
@@ -166,7 +212,7 @@ read -r fx fy _ <<<"$matched"
 survives "the formula window by its title bar" \
     maximise_by_button "$fx" "$fy" $((fx - 5)) $((fy + 334))
 xdotool key Escape
-sleep 0.5
+wait_until main_alone "main window after the formula window closed"
 
 # The main window's close button, 23 pixels right of the maximise button's middle.
 xdotool mousemove $((mx + 23)) "$my" click 1
@@ -176,11 +222,10 @@ wait "$pid" || status=$?
 [[ $status == 0 ]] || fail "closing the main window ended the program with status $status"
 DRIVE
 
-# weston's output fills the virtual screen. Not display 99, where another test's server may
-# still be going away: xvfb-run -a would take it as free.
+# weston's output takes the top left of a larger virtual screen, which the pointer can leave.
 status=0
-timeout "$(scaled 300)" xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1024x768x24" \
-    bash "$workdir/drive.sh" "$program" "$workdir" "$here" || status=$?
+on_own_display -screen 1280x1024x24 300 bash "$workdir/drive.sh" "$program" "$workdir" "$here" ||
+    status=$?
 if ((status != 0)); then
     ((status != 124)) || echo "FAIL: driving the program did not finish"
     exit 1

@@ -3,9 +3,12 @@
 and finds the maximise buttons of the title bars Qt draws for its windows on Wayland.
 
   weston_screen.py save FILE           the screen into FILE
-  weston_screen.py buttons FILE        one line for each maximise button: its middle x y, and
-                                       "dark" or "light" for the window's content below it
+  weston_screen.py buttons FILE        one line for each maximise button: its middle x y,
+                                       "dark" or "light" for the window's content below it, and
+                                       "active" or "inactive" for the title bar's state
   weston_screen.py differing A B TOP   how many pixels differ between two screens below row TOP
+  weston_screen.py differing A B LEFT TOP RIGHT BOTTOM
+                                       ... within that box (right and bottom excluded)
 """
 import array
 import ctypes
@@ -98,15 +101,16 @@ def buttons(path):
                 # The glyph stands 4 pixels into the 18-pixel button, 5 down.
                 middle = (x - 4 + 9, y - 5 + 9)
                 below = rows[middle[1] + 30][middle[0]] if middle[1] + 30 < len(rows) else 0
-                found.append((*middle, "dark" if brightness(below) < 100 else "light"))
+                found.append((*middle, "dark" if brightness(below) < 100 else "light",
+                              "active" if brightness(colour(pixel)) < 100 else "inactive"))
             x += length
     return found
 
 
-def differing(a, b, top):
+def differing(a, b, top, left=0, right=None, bottom=None):
     rows_a, rows_b = load(a), load(b)
-    return sum(sum(colour(p) != colour(q) for p, q in zip(row_a, row_b))
-               for row_a, row_b in zip(rows_a[top:], rows_b[top:]) if row_a != row_b)
+    return sum(sum(colour(p) != colour(q) for p, q in zip(row_a[left:right], row_b[left:right]))
+               for row_a, row_b in zip(rows_a[top:bottom], rows_b[top:bottom]) if row_a != row_b)
 
 
 if __name__ == "__main__":
@@ -117,6 +121,10 @@ if __name__ == "__main__":
         for button in buttons(sys.argv[2]):
             print(*button)
     elif command == "differing":
-        print(differing(sys.argv[2], sys.argv[3], int(sys.argv[4])))
+        if len(sys.argv) == 5:
+            print(differing(sys.argv[2], sys.argv[3], int(sys.argv[4])))
+        else:
+            left, top, right, bottom = map(int, sys.argv[4:8])
+            print(differing(sys.argv[2], sys.argv[3], top, left, right, bottom))
     else:
         sys.exit(__doc__)

@@ -673,6 +673,7 @@ void LookTest::wholeWindowsScaleEveryPixel_data()
 {
     QTest::addColumn<QString>("window");
     QTest::newRow("main") << u"Form1"_s;
+    QTest::newRow("main, fourth page") << u"Form1 page 4"_s;
     QTest::newRow("info") << u"Form2"_s;
     QTest::newRow("formulas") << u"Form3"_s;
 }
@@ -688,7 +689,9 @@ void LookTest::wholeWindowsScaleEveryPixel()
     const int factor = qMax(2, qRound(qApp->devicePixelRatio()));
     ProgramFixture &w = *m_program;
     SecondaryWindows windows;
-    QWidget *root = window == u"Form1"_s ? w.form : windows.byName(window);
+    QWidget *root = window.startsWith(u"Form1"_s) ? w.form : windows.byName(window);
+    if (window.endsWith(u"page 4"_s))
+        w->PageControl1->setCurrentIndex(3);
     const QImage once = shotOf(root, 1);
     const QImage scaled = shotOf(root, factor);
     const QImage expected =

@@ -5,20 +5,14 @@
 set -euo pipefail
 build=${1:?path to the build folder}
 
-for tool in cpack dpkg-deb dpkg-shlibdeps file lintian appstreamcli desktop-file-validate \
-    xvfb-run xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+here=$(cd "$(dirname "$0")" && pwd)
+
+source "$here/../e2e/prelude.sh"
+require_tools cpack dpkg-deb dpkg-shlibdeps file lintian appstreamcli \
+    desktop-file-validate Xvfb xauth xdotool
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 
 if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log"
@@ -77,7 +71,7 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 timeout 30 xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' >/dev/null
 kill -0 $pid
 START
-if ! timeout 45 xvfb-run -a bash "$work/start.sh" "$program" "$work/program.log"; then
+if ! on_own_display 45 bash "$work/start.sh" "$program" "$work/program.log"; then
     cat "$work/program.log"
     fail "the installed program did not show its main window"
 fi

@@ -13,25 +13,17 @@ set -euo pipefail
 build=$(realpath -m "${1:?path to the windows build folder}")
 version=${2:?the program version, as 3.1.0.0}
 
-for tool in wine wineserver Xvfb xdotool unzip wrestool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (bash scripts/setup.sh windows installs it)"
-        exit 77
-    fi
-done
+here=$(cd "$(dirname "$0")" && pwd)
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-scaled() { echo $(($1 * ${PEGULON_TEST_TIME_FACTOR:-1})); }
+source "$here/../e2e/prelude.sh"
+require_tools --for windows wine wineserver Xvfb xauth xdotool unzip wrestool
 
 setup=$build/pegulon-$version-win64-setup.exe
 zip=$build/pegulon-$version-win64.zip
 for file in "$setup" "$zip"; do
     [[ -f $file ]] || fail "$file is missing: bash scripts/windows.sh makes it"
 done
-manifest=$(cd "$(dirname "$0")/../../platforms/windows/package" && pwd)/pegulon.exe.manifest
+manifest=$here/../../platforms/windows/package/pegulon.exe.manifest
 # A person's look at a window of the installer and a press of its buttons; a program that keeps a
 # file in use.
 window_text=$build/tests/windows/window_text.exe
@@ -46,22 +38,14 @@ export WINEPREFIX=$work/wine WINEDEBUG=-all LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 # The DLLs must come from the program's folder, and the program must run on Windows' platform.
 unset WINEPATH WINEQT_QPA_PLATFORM
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-xvfb=$!
 cleanup() {
     wineserver -k 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    end_own_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 cd "$work"
-for _ in $(seq "$(scaled 100)"); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-DISPLAY=:$(<"$work/display")
-export DISPLAY
+start_own_display -screen 1024x768x24 || exit 1
 
 wine wineboot --init >/dev/null 2>&1 || fail "Wine could not make a prefix"
 

@@ -21,12 +21,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 e2e=$here/../e2e
 
 source "$e2e/prelude.sh"
-for tool in xvfb-run xdotool wine wineserver unzip; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (bash scripts/setup.sh windows installs it)"
-        exit 77
-    fi
-done
+require_tools --for windows Xvfb xauth xdotool wine wineserver unzip
 
 make_workdir
 WINEPREFIX=${PEGULON_TEST_WINEPREFIX:-$workdir/wineprefix}

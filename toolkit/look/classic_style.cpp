@@ -1,6 +1,7 @@
 #include "toolkit/look/classic_style.h"
 
 #include "toolkit/look/classic_palette.h"
+#include "toolkit/look/whole_pixel_icon.h"
 #include "toolkit/look/whole_pixel_painting.h"
 
 #include <QApplication>
@@ -97,6 +98,15 @@ QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption *optio
     return rect;
 }
 
+// A message box's icon often has no picture of its own for 200 % (under Wine and on Linux only its
+// 32-pixel one), and Qt's label then enlarges that smoothly; where the platform gives one, it is
+// drawn for the screen's icon size, not the window's.
+QIcon ClassicStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                 const QWidget *widget) const
+{
+    return wholePixelIcon(QProxyStyle::standardIcon(standardIcon, option, widget));
+}
+
 namespace {
 
 // The rectangle with what a drawing may cover beyond it: a selected tab reaches over its
@@ -123,9 +133,14 @@ void drawWholeWhereScaled(QPainter &painter, const QRect &rect,
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                  QPainter *painter, const QWidget *widget) const
 {
-    drawWholeWhereScaled(*painter, option->rect, [&](QPainter &p) {
-        QProxyStyle::drawPrimitive(element, option, &p, widget);
-    });
+    const auto draw = [&](QPainter &p) { QProxyStyle::drawPrimitive(element, option, &p, widget); };
+    // The radio button's circles are smoothed, and a smoothed edge blends a unit apart over the
+    // picture's clear pixels and over the window: drawn through the picture at one times as
+    // well, the circles at 200 % are their 100 % selves exactly.
+    if (element == PE_IndicatorRadioButton && paintsOnce(*painter))
+        paintWhole(*painter, withReach(option->rect), draw);
+    else
+        drawWholeWhereScaled(*painter, option->rect, draw);
 }
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption *option,

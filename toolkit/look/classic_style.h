@@ -24,6 +24,10 @@ public:
                          SubControl subControl, const QWidget *widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption *option,
                          const QWidget *widget = nullptr) const override;
+    // At a whole factor an icon of the style is its one-times picture enlarged: see
+    // wholePixelIcon().
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
 
     // On a screen of a whole factor every line, mark and text is drawn at one device
     // pixel per pixel and enlarged: the window is its one-times picture, each pixel a square.

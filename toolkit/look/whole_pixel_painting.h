@@ -15,6 +15,10 @@ class QPainter;
 // then erase what lies below).
 bool paintsWhole(const QPainter &painter);
 
+// Whether `painter` draws one device pixel per pixel, at whole pixels, painting over: where a
+// drawing is its one-times self as it is, and paintWhole shows it unchanged.
+bool paintsOnce(const QPainter &painter);
+
 // Runs `draw` on a picture of one device pixel per pixel covering `area` (in the painter's
 // coordinates) and shows that picture on `painter` with each of its pixels a square of the
 // painter's factor: the drawing is its one-times self, enlarged without smoothing. The
