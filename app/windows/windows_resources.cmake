@@ -1,6 +1,7 @@
-# The exe's icon and version record on Windows, and the same name, version and maker for the
-# installer (windows/installer.nsi): the version from project(), the maker's texts as the status
-# bar shows them, read from model/maker_texts.h, so that neither is written down twice.
+# The exe's icon, manifest and version record on Windows, and the same name, version and maker
+# for the installer (platforms/windows/package/installer.nsi): the version from project(), the
+# maker's texts as the status bar shows them, read from model/maker_texts.h, so that neither is
+# written down twice.
 enable_language(RC)
 
 file(STRINGS ${PROJECT_SOURCE_DIR}/model/maker_texts.h maker_lines ENCODING UTF-8
@@ -34,10 +35,16 @@ add_custom_command(OUTPUT ${PEGULON_ICO}
     DEPENDS ${bitmaps} ${largest}
     VERBATIM)
 
+set(PEGULON_MANIFEST ${PROJECT_SOURCE_DIR}/platforms/windows/package/pegulon.exe.manifest)
 configure_file(windows/pegulon.rc.in pegulon.rc @ONLY)
 target_sources(pegulon PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/pegulon.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/pegulon.rc PROPERTIES
-    OBJECT_DEPENDS ${PEGULON_ICO})
+    OBJECT_DEPENDS "${PEGULON_ICO};${PEGULON_MANIFEST}")
 
-configure_file(${PROJECT_SOURCE_DIR}/windows/installer_defines.nsh.in
+# The mutex that tells the installer and the uninstaller that the program runs.
+set(PEGULON_RUNNING_MUTEX org.example.pegulon.running)
+target_sources(pegulon PRIVATE windows/running_mutex.cpp)
+target_compile_definitions(pegulon PRIVATE PEGULON_RUNNING_MUTEX="${PEGULON_RUNNING_MUTEX}")
+
+configure_file(${PROJECT_SOURCE_DIR}/platforms/windows/package/installer_defines.nsh.in
                ${PROJECT_BINARY_DIR}/installer_defines.nsh @ONLY)

@@ -3,11 +3,12 @@
 // the bytes of CF_TEXT as they are, each up to its closing NUL, with no line end changed.
 // Exits 1 when the clipboard holds no such text, 2 on a wrong command line.
 
+#include "toolkit/runtime/clipboard_text_windows.h"
+
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
-#include <cwchar>
 #include <fcntl.h>
 #include <io.h>
 #include <optional>
@@ -15,39 +16,26 @@
 
 namespace {
 
-std::optional<std::string> utf8(const wchar_t *text, std::size_t length)
+std::optional<std::string> utf8(const std::wstring &text)
 {
-    if (length == 0)
+    if (text.empty())
         return std::string();
-    const int units = static_cast<int>(length);
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, units, nullptr, 0, nullptr, nullptr);
+    const int units = static_cast<int>(text.size());
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), units, nullptr, 0, nullptr, nullptr);
     if (size <= 0)
         return std::nullopt;
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, units, bytes.data(), size, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), units, bytes.data(), size, nullptr, nullptr);
     return bytes;
 }
 
-// The block may be longer than the text; the text ends at its first NUL.
-std::optional<std::string> textOfOpenClipboard(bool ansi)
+std::optional<std::string> readOpenClipboard(bool ansi)
 {
-    HANDLE data = GetClipboardData(ansi ? CF_TEXT : CF_UNICODETEXT);
-    if (!data)
-        return std::nullopt;
-    const void *block = GlobalLock(data);
-    if (!block)
-        return std::nullopt;
-    const SIZE_T size = GlobalSize(data);
-    std::optional<std::string> text;
-    if (ansi) {
-        const char *chars = static_cast<const char *>(block);
-        text = std::string(chars, strnlen(chars, size));
-    } else {
-        const wchar_t *chars = static_cast<const wchar_t *>(block);
-        text = utf8(chars, wcsnlen(chars, size / sizeof(wchar_t)));
-    }
-    GlobalUnlock(data);
-    return text;
+    if (ansi)
+        return ansiTextOfOpenClipboard();
+    const std::optional<std::wstring> text = unicodeTextOfOpenClipboard();
+    return text ? utf8(*text) : std::nullopt;
 }
 
 // A clipboard that another program has open just now is asked again for a while.
@@ -55,7 +43,7 @@ std::optional<std::string> clipboardText(bool ansi)
 {
     for (int attempt = 0; attempt < 50; ++attempt) {
         if (OpenClipboard(nullptr)) {
-            std::optional<std::string> text = textOfOpenClipboard(ansi);
+            std::optional<std::string> text = readOpenClipboard(ansi);
             CloseClipboard();
             return text;
         }

@@ -5,9 +5,9 @@
 #
 #   scale_run.sh DPI EMULATOR PROGRAM [ARGS...]
 #
-# EMULATOR is CTest's (wine_run.sh). The prefix ($WINEPREFIX) must be one that no other test
-# uses meanwhile: they would see the DPI too. Wine makes it when it is missing, with the Wine
-# server and the services, which are kept away from the test's output.
+# EMULATOR is CTest's (platforms/windows/wine_emulator.sh). The prefix ($WINEPREFIX) must be one
+# that no other test uses meanwhile: they would see the DPI too. Wine makes it when it is missing,
+# with the Wine server and the services, which are kept away from the test's output.
 set -euo pipefail
 dpi=${1:?DPI, as 96, 120, 144, 168 or 192}
 emulator=${2:?the emulator that runs a Windows program}

@@ -1,4 +1,5 @@
 #include "toolkit/runtime/clipboard.h"
+#include "toolkit/runtime/clipboard_text_windows.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -6,7 +7,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <future>
 #include <optional>
 #include <thread>
@@ -15,22 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What another Windows program reads of the clipboard: the block of the format, up to its first
-// NUL, and nothing when the clipboard cannot be opened or holds no such block.
-template <typename Text, typename Char> std::optional<Text> clipboardText(UINT format)
+// What another Windows program reads of the clipboard: nothing when it cannot be opened or holds
+// no block of the format.
+template <typename Read> auto clipboardText(Read read) -> decltype(read())
 {
     if (!OpenClipboard(nullptr))
         return std::nullopt;
-    std::optional<Text> text;
-    if (HANDLE data = GetClipboardData(format)) {
-        if (const auto *chars = static_cast<const Char *>(GlobalLock(data))) {
-            const std::size_t capacity = GlobalSize(data) / sizeof(Char);
-            const auto length =
-                static_cast<qsizetype>(std::find(chars, chars + capacity, Char(0)) - chars);
-            text = Text(reinterpret_cast<const typename Text::value_type *>(chars), length);
-            GlobalUnlock(data);
-        }
-    }
+    auto text = read();
     CloseClipboard();
     return text;
 }
@@ -38,13 +29,15 @@ template <typename Text, typename Char> std::optional<Text> clipboardText(UINT f
 // CF_UNICODETEXT's UTF-16 code units as they are.
 std::optional<QString> unicodeText()
 {
-    return clipboardText<QString, wchar_t>(CF_UNICODETEXT);
+    const std::optional<std::wstring> text = clipboardText(unicodeTextOfOpenClipboard);
+    return text ? std::optional(QString::fromStdWString(*text)) : std::nullopt;
 }
 
 // CF_TEXT's bytes as they are.
 std::optional<QByteArray> ansiText()
 {
-    return clipboardText<QByteArray, char>(CF_TEXT);
+    const std::optional<std::string> text = clipboardText(ansiTextOfOpenClipboard);
+    return text ? std::optional(QByteArray::fromStdString(*text)) : std::nullopt;
 }
 
 // Another program holding the clipboard open: the clipboard is locked for the thread that opened
@@ -134,6 +127,7 @@ void ClipboardWindowsTest::textReachesWindowsProgramsExactly()
     const std::optional<QString> unicode = unicodeText();
     QVERIFY2(unicode, "no CF_UNICODETEXT on the clipboard");
     QCOMPARE(*unicode, text);
+    // Windows derives CF_TEXT from it for the programs that read only that.
     const std::optional<QByteArray> ansiRead = ansiText();
     QVERIFY2(ansiRead, "no CF_TEXT on the clipboard");
     QCOMPARE(*ansiRead, ansi);

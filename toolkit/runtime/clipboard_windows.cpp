@@ -1,5 +1,7 @@
 #include "toolkit/runtime/clipboard.h"
 
+#include "toolkit/runtime/clipboard_text_windows.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QString>
@@ -7,13 +9,14 @@
 #include <windows.h>
 
 #include <cstring>
-#include <optional>
 #include <string>
 
 using namespace Qt::StringLiterals;
 
 // Qt 6.4's Windows clipboard puts a CR before every bare LF of a text, in CF_UNICODETEXT and
-// CF_TEXT alike, and has no way to change that: the text goes to the Win32 clipboard directly.
+// CF_TEXT alike, and has no way to change that: the text goes to the Win32 clipboard directly, as
+// CF_UNICODETEXT. Windows derives CF_TEXT from it for the programs that read only that, in the
+// ANSI code page (Windows-1252 on a German Windows).
 
 namespace {
 
@@ -75,42 +78,16 @@ bool setClipboardBytes(UINT format, const void *bytes, std::size_t size)
     return false;
 }
 
-// For programs that read only CF_TEXT: the text in the ANSI code page, with its closing NUL.
-std::string ansiText(const std::wstring &text)
-{
-    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, bytes.data(), size, nullptr, nullptr);
-    return bytes;
-}
-
-// The block may be longer than the text it holds; the text ends at its first NUL.
-std::optional<std::wstring> unicodeTextOfOpenClipboard()
-{
-    HANDLE data = GetClipboardData(CF_UNICODETEXT);
-    if (!data)
-        return std::nullopt;
-    const auto *chars = static_cast<const wchar_t *>(GlobalLock(data));
-    if (!chars)
-        return std::nullopt;
-    std::wstring text(chars, wcsnlen(chars, GlobalSize(data) / sizeof(wchar_t)));
-    GlobalUnlock(data);
-    return text;
-}
-
 bool placeThroughWin32(const QString &text)
 {
     const std::wstring unicode = text.toStdWString();
-    const std::string ansi = ansiText(unicode);
     const OwnerWindow owner;
     if (!owner.handle())
         return false;
     const OpenClipboardOf clipboard(owner.handle());
     if (!clipboard.isOpen() || !EmptyClipboard())
         return false;
-    if (!setClipboardBytes(CF_UNICODETEXT, unicode.c_str(),
-                           (unicode.size() + 1) * sizeof(wchar_t)) ||
-        !setClipboardBytes(CF_TEXT, ansi.data(), ansi.size()))
+    if (!setClipboardBytes(CF_UNICODETEXT, unicode.c_str(), (unicode.size() + 1) * sizeof(wchar_t)))
         return false;
     return unicodeTextOfOpenClipboard() == unicode;
 }
