@@ -63,14 +63,8 @@ source "$e2e/prelude.sh"
 # those: every Wine process here runs in German.
 export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 
-# The Wine server holds the clipboard and knows the windows of one display: a server left from
-# another display, or with another clipboard, is ended; the new one and the services of the
-# prefix start here, away from the test's output, which they would otherwise keep open.
-wineserver -k 2>/dev/null || true
-wineserver -w
-wineserver -p 30 </dev/null >/dev/null 2>&1 || true # a new prefix's server starts with wineboot
-wine wineboot --init </dev/null >/dev/null 2>&1
-trap 'wineserver -k 2>/dev/null || true' EXIT
+source "$e2e/../windows/wine_session.sh"
+start_wine_session
 
 if wine "$reader" "$out.before" 2>/dev/null; then
     echo "the clipboard held a text before the program ran" >"$out.fail"
