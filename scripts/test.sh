@@ -28,13 +28,13 @@ for preset in clang fuzz; do
 done
 
 # The Windows program, cross-built with MinGW-w64 against a Qt cross-built once from Debian's
-# source and cached outside the clone (scripts/windows_qt.sh: about 40 minutes on two idle cores
+# source and cached outside the clone (scripts/qt.sh windows: about 40 minutes on two idle cores
 # the first time), its portable zip and its installer (scripts/windows.sh), and every test that
 # makes sense on Windows, under Wine: on Qt's offscreen platform, the clipboard test on a virtual
 # X server, and the end-to-end tests of the zip and the installer on servers of their own.
 echo "=== windows: cross-build, zip and installer, and the tests under Wine"
 bash scripts/windows.sh
-PEGULON_WINDOWS_QT=$(bash scripts/windows_qt.sh --print-path)
+PEGULON_WINDOWS_QT=$(bash scripts/qt.sh windows --print-path)
 export PEGULON_WINDOWS_QT
 cmake --build --preset windows -j "$jobs"
 xvfb-run -a ctest --preset windows -j "$jobs"

@@ -3,14 +3,14 @@
 #   pegulon-<version>-win64.zip        the folder Pegulon: the program with every DLL and plugin
 #                                      it loads and the licences, to unpack and start anywhere
 #   pegulon-<version>-win64-setup.exe  the installer of the same folder (windows/installer.nsi)
-# Installs what is missing and cross-builds Qt the first time (scripts/windows_qt.sh). The zip
+# Installs what is missing and cross-builds Qt the first time (scripts/qt.sh windows). The zip
 # and the installer are made again only when the folder or the installer's script changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 
 bash scripts/setup.sh windows
-PEGULON_WINDOWS_QT=$(bash scripts/windows_qt.sh)
+PEGULON_WINDOWS_QT=$(bash scripts/qt.sh windows)
 export PEGULON_WINDOWS_QT
 cmake --preset windows >/dev/null
 # The program alone: `ctest --preset windows` builds nothing, so the tests are built by
