@@ -57,6 +57,13 @@ shipped=(emscripten fonts-wine)
 ) >"$stage/licenses.html.part"
 mv "$stage/licenses.html.part" "$licenses/index.html"
 
+# The service worker's version: a hash of every other file of the site, so that any change makes
+# browsers that keep the site take the new one.
+icons=$(cd "$stage" && find icons -type f | LC_ALL=C sort | sed "s/.*/'&'/" | paste -sd, | sed 's/,/, /g')
+version=$(cd "$stage" && find . -type f ! -name sw.js -print0 | LC_ALL=C sort -z | xargs -0 sha256sum |
+              sha256sum | cut -c1-16)
+sed -i -e "s/@SITE_VERSION@/$version/" -e "s|@SITE_ICONS@|$icons|" "$stage/sw.js"
+
 rm -rf "$site"
 mv "$stage" "$site"
 

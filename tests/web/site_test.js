@@ -28,16 +28,16 @@ function check(what, ok, detail) {
   }
 }
 
-// The site as `scripts/web.sh --serve` serves it, on a port the system picks.
-function serve(dir) {
+// The site as `scripts/web.sh --serve` serves it, on the port or one the system picks.
+function serve(dir, port = 0) {
   return new Promise((resolve, reject) => {
     const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
-                                     '--directory', dir, '0'],
+                                     '--directory', dir, String(port)],
                          { stdio: ['ignore', 'pipe', 'ignore'] });
     server.stdout.on('data', (data) => {
       const port = /port (\d+)/.exec(String(data));
       if (port)
-        resolve({ server, origin: `http://127.0.0.1:${port[1]}` });
+        resolve({ server, port: Number(port[1]), origin: `http://127.0.0.1:${port[1]}` });
     });
     server.on('exit', (code) => reject(new Error(`the server ended with ${code}`)));
   });
@@ -201,9 +201,54 @@ async function main() {
             picture.found && picture.differing === 0, JSON.stringify(picture));
       await page.close();
     }
+    await offlineAndNewVersion(browser);
   } finally {
     await browser.close();
     server.kill();
+  }
+}
+
+// After one visit the site starts without a network; a new version of the site replaces the
+// kept one on the next visit. On a copy of the site, in a browser profile of its own.
+async function offlineAndNewVersion(browser) {
+  const copy = fs.mkdtempSync(path.join(require('os').tmpdir(), 'pegulon-site-'));
+  fs.cpSync(siteDir, copy, { recursive: true });
+  let served = await serve(copy);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openProgram(context, served.origin, 1);
+    await page.waitForFunction('navigator.serviceWorker.controller !== null',
+                               { timeout: scaled(60000) });
+    served.server.kill();
+    await new Promise((resolve) => served.server.on('exit', resolve));
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction('window.pegulon.state !== "loading"', { timeout: scaled(60000) });
+    check('with the server gone, a reload still starts the program',
+          await page.evaluate('window.pegulon.state') === 'running');
+
+    // A new version: another page title, and the service worker's version as make_site.sh
+    // would write it.
+    const index = path.join(copy, 'index.html');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>Pegulon 3.1</title>',
+                                                                     '<title>Pegulon 3.1 neu</title>'));
+    const worker = path.join(copy, 'sw.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const version = '[^']*'/,
+                                                                       "const version = 'neu'"));
+    served = await serve(copy, served.port);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction('document.title === "Pegulon 3.1 neu" && window.pegulon.state === "running"',
+                               { timeout: scaled(60000) }).catch(() => {});
+    check('a new version of the site starts on the next visit',
+          await page.evaluate('document.title') === 'Pegulon 3.1 neu' &&
+          await page.evaluate('window.pegulon.state') === 'running',
+          await page.evaluate('document.title'));
+    check('and the old version\'s cache is gone',
+          JSON.stringify(await page.evaluate(() => caches.keys())) === '["pegulon-neu"]',
+          JSON.stringify(await page.evaluate(() => caches.keys())));
+  } finally {
+    await context.close();
+    served.server.kill();
+    fs.rmSync(copy, { recursive: true, force: true });
   }
 }
 

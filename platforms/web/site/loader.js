@@ -154,7 +154,34 @@
     restart.hidden = false;
   }
 
+  // The service worker keeps the site for visits without a network. When it finds a new version
+  // of the site, the page waits until that version has taken over and loads itself anew from it,
+  // so that the program that starts is the newest. Without a network the check fails at once and
+  // the kept version starts.
+  async function takeNewestVersion() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext)
+      return false;
+    try {
+      const registration = await navigator.serviceWorker.register('sw.js');
+      await registration.update();
+      const incoming = registration.installing || registration.waiting;
+      if (!incoming || !navigator.serviceWorker.controller)
+        return false;
+      say('Eine neue Version von Pegulon wird geladen …');
+      progress.removeAttribute('value');
+      await new Promise((resolve) => {
+        navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+      });
+      location.reload();
+      return true;
+    } catch (error) {
+      return false;
+    }
+  }
+
   async function start() {
+    if (await takeNewestVersion())
+      return;
     if (!hasWebAssembly()) {
       fail('Pegulon kann in diesem Browser nicht laufen: Er kennt kein WebAssembly.',
            'Bitte öffnen Sie die Seite in einem aktuellen Browser (Firefox, Chrome, Edge, Safari).');
