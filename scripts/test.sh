@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test configuration (warnings as errors), the sanitizer
-# configuration, the clang build and the fuzz targets, the Windows build and the browser build, and
-# runs every test
-# of each.
+# configuration, the clang build and the fuzz targets, the Windows build and the browser build,
+# and runs every test of each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
