@@ -11,7 +11,8 @@
   const progress = document.getElementById('progress');
   const restart = document.getElementById('restart');
 
-  // What the page's own tests and the benchmark read: 'loading', 'running', 'ended', 'failed'.
+  // What the page's own tests and the benchmark read: the state ('loading', 'running', 'ended',
+  // 'failed') and the time from the page's request to the program's first frame.
   const pegulon = (window.pegulon = { state: 'loading', firstFrameMs: undefined });
 
   function say(text, detail) {
@@ -194,7 +195,6 @@
       return;
     }
 
-    const startedAt = performance.now();
     let module;
     try {
       const [wasmBytes] = await Promise.all([fetchWasm('pegulon.wasm'), loadScript('pegulon.js')]);
@@ -237,7 +237,7 @@
     pegulon.state = 'running';
     notice.hidden = true;
     requestAnimationFrame(() => {
-      pegulon.firstFrameMs = performance.now() - startedAt;
+      pegulon.firstFrameMs = performance.now();
     });
   }
 
