@@ -2,10 +2,11 @@
 #
 # The Info and formula windows are modal (QDialog::exec()): in a browser a nested event loop can
 # only wait by handing control back to the page, which asyncify makes possible. Asyncify
-# instruments every function that may be on the stack while exec() waits; the code that never is
-# (FreeType, HarfBuzz, libpng, PCRE2, the raster engine and the image conversions, the model and
-# the drawing layer: none of them call back into an event loop) is left out
-# (asyncify_remove.json), which makes pegulon.wasm 2.3 MB smaller and its start faster.
+# instruments every function that may be on the stack while exec() waits (and while the copy
+# command waits for the browser's clipboard); the code that never is, because it never calls back
+# into an event loop, is left out (asyncify_remove.json): FreeType, HarfBuzz, libpng, PCRE2,
+# painting, the raster engine, images, fonts and text layout, strings and locales, OpenGL, the
+# styles' drawing, the model and the drawing layer. That makes pegulon.wasm 1.2 MB smaller.
 set(asyncify_remove ${CMAKE_CURRENT_SOURCE_DIR}/web/asyncify_remove.json)
 target_link_options(pegulon PRIVATE -sASYNCIFY "-sASYNCIFY_REMOVE=@${asyncify_remove}")
 set_property(TARGET pegulon APPEND PROPERTY LINK_DEPENDS ${asyncify_remove})
