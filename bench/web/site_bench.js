@@ -28,7 +28,9 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 async function main() {
   const { server, origin } = await serve(sitesDir);
   const args = ['--headless', '--disable-gpu', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--no-first-run'];
+                '--disable-component-update', '--disable-sync', '--no-first-run',
+                // WebGL without a GPU: Chromium's automatic fallback to it is on its way out.
+                '--enable-unsafe-swiftshader'];
   if (process.getuid && process.getuid() === 0)
     args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,

@@ -46,6 +46,8 @@ function serve(dir, port = 0) {
 function launch() {
   const args = ['--headless', '--disable-gpu', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--no-first-run',
+                // WebGL without a GPU: Chromium's automatic fallback to it is on its way out.
+                '--enable-unsafe-swiftshader',
                 // A browser set to German: the program's numbers follow navigator.language.
                 '--accept-lang=de-DE'];
   // Chromium's sandbox cannot start for root; a user keeps it.
