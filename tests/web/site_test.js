@@ -69,10 +69,11 @@ async function openProgram(context, origin, ratio) {
   return page;
 }
 
-// The main window's picture against the Linux build's, where its first row stands or at the place.
-async function pictureOf(page, scale, place) {
+// The main window's picture against the Linux build's (or another picture of it), where its
+// first row stands or at the place.
+async function pictureOf(page, scale, place, referenceBytes = fs.readFileSync(referencePng)) {
   const shot = await page.screenshot({ encoding: 'base64' });
-  const reference = fs.readFileSync(referencePng).toString('base64');
+  const reference = Buffer.from(referenceBytes).toString('base64');
   return page.evaluate(comparePictures, `data:image/png;base64,${shot}`,
                        `data:image/png;base64,${reference}`, scale, place);
 }
@@ -94,6 +95,8 @@ async function clipboardBytes(page) {
 async function setClipboard(page, text) {
   await page.evaluate((t) => navigator.clipboard.writeText(t), text);
 }
+
+let oneBeer;
 
 async function main() {
   const expectedReport = fs.readFileSync(expectedReportFile);
@@ -123,8 +126,12 @@ async function main() {
       await pause(scaled(300));
     };
 
-    // Three clicks on the beer stepper, then the copy command by its key.
-    for (let i = 0; i < 3; ++i)
+    // Three clicks on the beer stepper, then the copy command by its key. The window after the
+    // first is kept, to compare the same click at other device pixel ratios with.
+    await click(219, 62);
+    oneBeer = await page.screenshot({ clip: { x: origin1x.x, y: origin1x.y, width: 626,
+                                              height: 387 } });
+    for (let i = 1; i < 3; ++i)
       await click(219, 62);
     picture = await windowAt();
     check('the steppers and the results change the window', picture.found && picture.differing > 0);
@@ -201,6 +208,14 @@ async function main() {
       picture = await pictureOf(page, scale);
       check(`at a device pixel ratio of ${ratio} the window's pixels are ${scale} x ${scale} device pixels`,
             picture.found && picture.differing === 0, JSON.stringify(picture));
+      if (picture.found) {
+        // The mouse hits what it points at: the beer stepper's up arrow, in CSS pixels.
+        await page.mouse.click((picture.x + 219 * scale) / ratio, (picture.y + 62 * scale) / ratio);
+        await pause(scaled(400));
+        const clicked = await pictureOf(page, scale, { x: picture.x, y: picture.y }, oneBeer);
+        check(`at ${ratio} a click on the beer stepper steps it as at 1x`,
+              clicked.differing === 0, JSON.stringify(clicked));
+      }
       await page.close();
     }
     await offlineAndNewVersion(browser);
