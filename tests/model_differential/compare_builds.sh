@@ -57,3 +57,5 @@ ok = lines == count and all(differing[kind][0] == 0 for kind in kinds)
 print(f"{int(ok)} passed, {int(not ok)} failed")
 sys.exit(0 if ok else 1)
 PY
+# The lines (200 MB each) stay for a look only when they differ.
+rm -f -- "$work/host.txt" "$work/wasm.txt"
