@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/program_end.h"
 #include "app/program_start.h"
 
 int main(int argc, char *argv[])
@@ -8,5 +9,5 @@ int main(int argc, char *argv[])
     ProgramStart start(argc, argv);
     Program program;
     program.show();
-    return start.application().exec();
+    return runUntilClosed(start.application());
 }

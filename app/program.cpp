@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "Hemibtn/hemisphere_accessible.h"
+#include "main_window/decorations.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/user_number_format.h"
 
@@ -20,6 +21,9 @@ ApplicationSettings::ApplicationSettings(QApplication &app)
     // The toolkit's default font is the program's font everywhere, in message boxes, tool-tips
     // and menus as well; no text waits for a system font to be looked up and loaded.
     QApplication::setFont(TFont().toQFont());
+    // Every window carries the program's icon, the Info and formula windows too: where Qt draws
+    // the title bars itself (in the browser) it would show its own logo on them.
+    QApplication::setWindowIcon(programIcon());
     // The edit fields' context menus and the message boxes' buttons speak German as well.
     if (m_qtTexts.load(QLocale(QLocale::German), u"qtbase"_s, u"_"_s,
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -11,8 +11,9 @@
 class QApplication;
 
 // What the program sets on its application before any window: the name without display name,
-// the pixel fonts with the toolkit's default font as the application's font, the round buttons
-// as buttons to a screen reader, and the German texts of Qt's own dialogs and menus.
+// the pixel fonts with the toolkit's default font as the application's font, the program's icon
+// for every window, the round buttons as buttons to a screen reader, and the German texts of
+// Qt's own dialogs and menus.
 class ApplicationSettings
 {
 public:

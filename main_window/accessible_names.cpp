@@ -97,10 +97,10 @@ void nameForScreenReaders(const Ui::Form1 &form)
 
 QString chartDescription(const CalcResult &result, const NumberFormat &settings)
 {
-    QString values = u"Höchstwert "_s + number(result.MaxPerMille, 3, settings) +
-                     u" Promille nach "_s + number(result.HoursToMax, 1, settings) +
-                     u" Stunden, nüchtern nach "_s + number(result.SoberAfterHours, 1, settings) +
-                     u" Stunden"_s;
+    QString values =
+        u"Höchstwert "_s + number(result.MaxPerMille, 3, settings) + u" Promille nach "_s +
+        number(result.HoursToMax, 1, settings) + u" Stunden, nüchtern nach "_s +
+        number(static_cast<long double>(result.SoberAfterHours), 1, settings) + u" Stunden"_s;
     if (ChartShows(result))
         return values;
     return u"Das Diagramm kann diesen Verlauf nicht zeigen: "_s + values;

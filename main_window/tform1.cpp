@@ -56,6 +56,17 @@ std::string firstDisplayLine(const TMemo *memo)
 // its table's row names, and the rows stand in the table's order, so that a row out of place,
 // missing or added fails to compile.
 
+// Whether two tables name the same controls row by row (std::equal, as not every standard
+// library the program is built with has std::ranges::equal).
+template <typename Rows, typename OtherRows, typename Control, typename OtherControl>
+constexpr bool sameControls(const Rows &rows, const OtherRows &otherRows, Control control,
+                            OtherControl otherControl)
+{
+    return std::equal(
+        rows.begin(), rows.end(), otherRows.begin(), otherRows.end(),
+        [&](const auto &row, const auto &other) { return row.*control == other.*otherControl; });
+}
+
 struct DrinkHandlers
 {
     QLineEdit *Ui::Form1::*Counter;
@@ -70,8 +81,8 @@ constexpr std::array<DrinkHandlers, QuickDrinks.size()> QuickDrinkHandlers{{
     {&Ui::Form1::Edit9, &TForm1::Edit9Change, &TForm1::Edit10MouseMove},
     {&Ui::Form1::Edit11, &TForm1::Edit11Change, &TForm1::Edit12MouseMove},
 }};
-static_assert(std::ranges::equal(QuickDrinkHandlers, QuickDrinks, {}, &DrinkHandlers::Counter,
-                                 &QuickDrink::Counter));
+static_assert(sameControls(QuickDrinkHandlers, QuickDrinks, &DrinkHandlers::Counter,
+                           &QuickDrink::Counter));
 
 struct CommandHandlers
 {
@@ -90,8 +101,8 @@ constexpr std::array<CommandHandlers, CommandButtons.size()> CommandButtonHandle
     {&Ui::Form1::HemisphereButton1, &TForm1::HemisphereButton1Click, &TForm1::Label25MouseDown,
      &TForm1::Label25MouseUp},
 }};
-static_assert(std::ranges::equal(CommandButtonHandlers, CommandButtons, {},
-                                 &CommandHandlers::Button, &CommandButton::Button));
+static_assert(sameControls(CommandButtonHandlers, CommandButtons, &CommandHandlers::Button,
+                           &CommandButton::Button));
 
 struct ResultHint
 {
@@ -104,8 +115,7 @@ constexpr std::array<ResultHint, ResultFields.size()> ResultHints{{
     {&Ui::Form1::Memo4, &TForm1::Label4MouseMove},
     {&Ui::Form1::Memo5, &TForm1::Label14MouseMove},
 }};
-static_assert(std::ranges::equal(ResultHints, ResultFields, {}, &ResultHint::Memo,
-                                 &ResultField::Memo));
+static_assert(sameControls(ResultHints, ResultFields, &ResultHint::Memo, &ResultField::Memo));
 
 // The personal inputs and the free drinks as the window holds them, into a CalcInput or a
 // ReportInput, which name them alike.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/text/extended.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,13 +22,13 @@ struct CalcInput
 };
 
 // The results of one computation. SoberAfterHours keeps the extended precision it was computed
-// at, so that its text rounds exactly as the computation left it.
+// at (x87's, on every platform), so that its text rounds exactly as the computation left it.
 struct CalcResult
 {
     double AlcoholGrams = 0;
     double MaxPerMille = 0;
     double HoursToMax = 0;
-    long double SoberAfterHours = 0;
+    Extended SoberAfterHours = 0;
     double ChartEndHours = 0;
     std::string EffectText;
 };

@@ -13,10 +13,10 @@ namespace {
 
 // The nearest extended value to 101/12 lies just above it, so whole hours at an exact half
 // (6, 18, 30 and 42 hours) round up.
-constexpr long double HourScale = 101.0L / 12.0L;
-constexpr long double PerMilleScale = 19.0L;
+const Extended HourScale = Extended(101) / 12;
+const Extended PerMilleScale = 19;
 // Far outside the surface, yet every sum the chart forms with it stays within int.
-constexpr long double CoordinateLimit = 1000000.0L;
+constexpr int CoordinateLimit = 1000000;
 
 constexpr TColor PaleYellow = RGB(249, 239, 183);
 
@@ -34,18 +34,22 @@ constexpr int PeriodLabelTop = 3;
 constexpr int PeakLabelRight = 7;
 constexpr int PeakLabelAbove = 8;
 
-int toCoordinate(long double value)
+int toCoordinate(Extended value)
 {
-    if (std::isnan(value))
+    using std::fabs;
+    using std::floor;
+    using std::isnan;
+    using std::lround;
+    if (isnan(value))
         return 0;
-    if (std::fabs(value) > CoordinateLimit)
-        return value < 0 ? -int(CoordinateLimit) : int(CoordinateLimit);
+    if (fabs(value) > CoordinateLimit)
+        return value < 0 ? -CoordinateLimit : CoordinateLimit;
     // Taking 18 significant digits first moves a value within this range by far less than
     // this margin, so only values this close to a half need the decimal rounding.
-    const long double fraction = std::fabs(value) - std::floor(std::fabs(value));
-    if (std::fabs(fraction - 0.5L) > 1e-6L)
-        return int(std::lround(value));
-    const std::optional<RoundedDecimal> rounded = roundDecimal(value, 0);
+    const Extended fraction = fabs(value) - floor(fabs(value));
+    if (fabs(fraction - 0.5L) > 1e-6L)
+        return int(lround(value));
+    const std::optional<RoundedDecimal> rounded = roundDecimal(static_cast<long double>(value), 0);
     int magnitude = 0;
     const std::string &digits = rounded->integerDigits;
     std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
@@ -54,12 +58,12 @@ int toCoordinate(long double value)
 
 } // namespace
 
-int HourToX(long double hours)
+int HourToX(Extended hours)
 {
     return toCoordinate(hours * HourScale);
 }
 
-int PerMilleToY(long double perMille)
+int PerMilleToY(Extended perMille)
 {
     return toCoordinate(perMille * PerMilleScale);
 }

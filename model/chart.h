@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/calc_model.h"
+#include "toolkit/text/extended.h"
 #include "toolkit/text/number_format.h"
 
 #include <cstdint>
@@ -18,5 +19,5 @@ void DrawChart(TCanvas &canvas, const CalcResult &result, std::int32_t drinkingH
 
 // Column of an hour and row offset of a level: hours x 101/12 and per mille x 19, rounded half
 // away from zero, limited to +-1000000 so that absurd inputs stay within int.
-int HourToX(long double hours);
-int PerMilleToY(long double perMille);
+int HourToX(Extended hours);
+int PerMilleToY(Extended perMille);

@@ -8,7 +8,8 @@ ResultTexts MakeResultTexts(const CalcResult &result, const NumberFormat &settin
     texts.MaxText = FormatNumber(result.MaxPerMille, 3, settings) + " °/oo";
     texts.HoursToMaxText = FormatNumber(result.HoursToMax, 1, settings) + " Stunde(n)";
     texts.AlcoholText = FormatNumber(result.AlcoholGrams, 0, settings) + " g";
-    texts.SoberText = FormatNumber(result.SoberAfterHours, 1, settings) + " Stunde(n)";
+    texts.SoberText =
+        FormatNumber(static_cast<long double>(result.SoberAfterHours), 1, settings) + " Stunde(n)";
     texts.EffectCaption =
         "Wirkung bei " + FormatNumber(result.MaxPerMille, 3, settings) + " Promille:";
     texts.EffectText = result.EffectText;

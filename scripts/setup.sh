@@ -4,7 +4,8 @@
 #   bash scripts/setup.sh package    ... and make the .deb (cpack)
 #   bash scripts/setup.sh test       ... and build and run the tests and benchmarks
 #   bash scripts/setup.sh screenshot ... and take the README's screenshot
-#   bash scripts/setup.sh windows    ... and cross-build for Windows (scripts/windows_qt.sh)
+#   bash scripts/setup.sh windows    ... and cross-build for Windows (scripts/qt.sh windows)
+#   bash scripts/setup.sh web        ... and build for the browser (scripts/qt.sh web, scripts/web.sh)
 # Nothing comes with its recommendations: each package here is named for a use of its own.
 set -euo pipefail
 
@@ -56,6 +57,15 @@ windows_packages=(
     unzip xvfb xauth xdotool
 )
 
+# Debian's emscripten (with its clang, lld and binaryen) builds Qt and the program for WebAssembly;
+# dpkg-dev unpacks Debian's qt6-base source. Chromium runs the page's end-to-end test and the
+# benchmark; puppeteer-core, which drives it, comes from npm (tests/web/package-lock.json). node
+# and npm come from Debian where there are none (see below).
+web_packages=(
+    emscripten dpkg-dev
+    chromium
+)
+
 packages=("${run_packages[@]}")
 for purpose in "$@"; do
     case "$purpose" in
@@ -64,8 +74,20 @@ for purpose in "$@"; do
     test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
     screenshot) packages+=("${screenshot_packages[@]}") ;;
     windows) packages+=("${windows_packages[@]}") ;;
+    web)
+        packages+=("${web_packages[@]}")
+        # A node that is already there stays (one from elsewhere brings its own npm, beside
+        # which Debian's npm package cannot be installed); only what is missing comes from
+        # Debian.
+        if ! command -v node >/dev/null; then
+            packages+=(nodejs)
+        fi
+        if ! command -v npm >/dev/null; then
+            packages+=(npm)
+        fi
+        ;;
     *)
-        echo "setup.sh: unknown purpose '$purpose' (run, package, test, screenshot, windows)" >&2
+        echo "setup.sh: unknown purpose '$purpose' (run, package, test, screenshot, windows, web)" >&2
         exit 2
         ;;
     esac

@@ -4,13 +4,13 @@
 #   pegulon-<version>-win64.zip        the folder Pegulon: the program with every DLL and plugin
 #                                      it loads and the licences, to unpack and start anywhere
 #   pegulon-<version>-win64-setup.exe  the installer of the same folder
-# Installs what is missing and cross-builds Qt the first time (scripts/windows_qt.sh). The folder
+# Installs what is missing and cross-builds Qt the first time (scripts/qt.sh windows). The folder
 # and both packages come from the build's install rules and CPack (platforms/windows/package).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh windows
-PEGULON_WINDOWS_QT=$(bash scripts/windows_qt.sh)
+PEGULON_WINDOWS_QT=$(bash scripts/qt.sh windows)
 export PEGULON_WINDOWS_QT
 
 # One run at a time in the build folder: two would build into it at once and move each other's

@@ -124,7 +124,7 @@ void TestCalcModel::computesWorkedExamples()
     QVERIFY2(near(result.AlcoholGrams, alcohol), std::to_string(result.AlcoholGrams).c_str());
     QVERIFY2(near(result.MaxPerMille, maximum), std::to_string(result.MaxPerMille).c_str());
     QVERIFY2(near(result.HoursToMax, hoursToMax), std::to_string(result.HoursToMax).c_str());
-    QVERIFY2(near(result.SoberAfterHours, sober),
+    QVERIFY2(near(static_cast<long double>(result.SoberAfterHours), sober),
              std::to_string(static_cast<double>(result.SoberAfterHours)).c_str());
     QVERIFY2(near(result.ChartEndHours, chartEnd), std::to_string(result.ChartEndHours).c_str());
     QCOMPARE(result.EffectText, effect);
@@ -169,8 +169,10 @@ void TestCalcModel::tinyMaximumHasNoTimeToMax()
     const CalcResult result = Calculate(input);
     QVERIFY(result.MaxPerMille > 0.00004 && result.MaxPerMille < 0.00006);
     QCOMPARE(result.HoursToMax, 0.0);
-    QVERIFY(result.SoberAfterHours == result.MaxPerMille / 0.12L);
-    QVERIFY(result.ChartEndHours == static_cast<double>(result.MaxPerMille / 0.12L + 0.5L));
+    // At the model's extended precision.
+    QVERIFY(result.SoberAfterHours == result.MaxPerMille / Extended(0.12L));
+    QVERIFY(result.ChartEndHours ==
+            static_cast<double>(result.MaxPerMille / Extended(0.12L) + 0.5L));
 }
 
 void TestCalcModel::failsAtTheFirstFailingStep_data()

@@ -6,9 +6,9 @@
 
 #include <QTest>
 
-#include <bit>
 #include <cfloat>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -82,8 +82,13 @@ void TestStrToFloat::acceptsNumbers()
     QFETCH(double, expected);
 
     const double value = StrToFloat(text, settings);
-    // Exact: the nearest double, not merely a close one.
-    QCOMPARE(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected));
+    // Exact: the nearest double, not merely a close one (memcpy: std::bit_cast is not in every
+    // standard library the tests are built with).
+    std::uint64_t bits = 0;
+    std::uint64_t expectedBits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    std::memcpy(&expectedBits, &expected, sizeof expectedBits);
+    QCOMPARE(bits, expectedBits);
 }
 
 void TestStrToFloat::refusesOtherTexts_data()

@@ -2,15 +2,24 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 ScientificDigits scientificDigits(long double magnitude, int count)
 {
     char buffer[64];
+#if __cpp_lib_to_chars >= 201611L
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(magnitude),
                                        std::chars_format::scientific, count - 1);
-    // buffer holds "d.ddd...e+xx" (just "de+xx" for a single digit); it is not terminated.
-    const std::string_view text(buffer, std::size_t(written.ptr - buffer));
+    const std::size_t length = std::size_t(written.ptr - buffer);
+#else
+    // A standard library without floating-point to_chars: the C library's printf writes the same
+    // correctly rounded digits in the same form.
+    const std::size_t length =
+        std::size_t(std::snprintf(buffer, sizeof buffer, "%.*Le", count - 1, std::fabs(magnitude)));
+#endif
+    // buffer holds "d.ddd...e+xx" (just "de+xx" for a single digit).
+    const std::string_view text(buffer, length);
     const std::size_t e = text.find('e');
 
     ScientificDigits result;

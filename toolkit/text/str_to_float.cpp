@@ -3,8 +3,11 @@
 #include "toolkit/text/convert_error.h"
 #include "toolkit/text/math_errors.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 #include <system_error>
 
@@ -97,6 +100,35 @@ std::int64_t leadingDigitExponent(const NumberParts &parts)
     return exponent - std::int64_t(firstFraction) - 1;
 }
 
+struct ParsedDouble
+{
+    double value = 0;
+    bool complete = false;
+    bool outOfRange = false;
+};
+
+// The C form of a number, as a double correctly rounded.
+ParsedDouble parseDouble(const std::string &normal)
+{
+    ParsedDouble parsed;
+    const char *const end = normal.data() + normal.size();
+#if __cpp_lib_to_chars >= 201611L
+    const auto [stop, error] = std::from_chars(normal.data(), end, parsed.value);
+    parsed.complete = error != std::errc::invalid_argument && stop == end;
+    parsed.outOfRange = error == std::errc::result_out_of_range;
+#else
+    // A standard library without floating-point from_chars: strtod rounds alike, and reports an
+    // overflow to infinity or an underflow to zero as from_chars does. The text has '.' as its
+    // separator; the C library of such a build has no other.
+    char *stop = nullptr;
+    errno = 0;
+    parsed.value = std::strtod(normal.c_str(), &stop);
+    parsed.complete = stop == end;
+    parsed.outOfRange = errno == ERANGE && (std::isinf(parsed.value) || parsed.value == 0);
+#endif
+    return parsed;
+}
+
 } // namespace
 
 double StrToFloat(const std::string &text, const NumberFormat &settings)
@@ -120,14 +152,13 @@ double StrToFloat(const std::string &text, const NumberFormat &settings)
         normal += parts.exponentDigits;
     }
 
-    double value = 0;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (error == std::errc::result_out_of_range) {
+    const ParsedDouble parsed = parseDouble(normal);
+    if (parsed.outOfRange) {
         if (leadingDigitExponent(parts) >= 0)
             throw EOverflow();
         return 0.0;
     }
-    if (error != std::errc() || end != normal.data() + normal.size())
+    if (!parsed.complete)
         throwNotANumber(text);
-    return value;
+    return parsed.value;
 }

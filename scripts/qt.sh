@@ -1,41 +1,51 @@
 #!/usr/bin/env bash
-# Cross-builds Qt for 64-bit Windows from Debian's qt6-base source, once, into a cache outside the
-# clone; every later Windows build of the program uses it.
-#   bash scripts/windows_qt.sh               build it if it is missing
-#   bash scripts/windows_qt.sh --print-path  only tell where it is, or would be (fails while it
-#                                            is not built)
+# Builds Qt for another platform from Debian's qt6-base source, once, into a cache outside the
+# clone; every later build of the program for that platform uses it.
+#   bash scripts/qt.sh TARGET               build it if it is missing
+#   bash scripts/qt.sh TARGET --print-path  only tell where it is, or would be (fails while it
+#                                           is not built)
+# TARGET is windows (64-bit, cross-built with MinGW-w64) or web (WebAssembly, with emscripten).
 # The install path is the last (and only) line on standard output; everything else goes to
-# standard error, so `PEGULON_WINDOWS_QT=$(bash scripts/windows_qt.sh)` works.
+# standard error, so `PEGULON_WINDOWS_QT=$(bash scripts/qt.sh windows)` works.
 #
-# The cache folder is ${XDG_CACHE_HOME:-$HOME/.cache}/pegulon, or $PEGULON_WINDOWS_QT_CACHE. Each
-# Qt in it is named by Qt's version and a hash of everything that shapes it (the Debian source
-# version, the configure options, the patch, the toolchain file), so a changed configuration is
+# What differs between the targets is in platforms/TARGET/qt: options.sh (the configure options,
+# the toolchain file and what else shapes the build) and the patches to Qt's source (*.patch).
+# The fetch of the source, the patches, the cache key, the lock and the licences are the same.
+#
+# The cache folder is ${XDG_CACHE_HOME:-$HOME/.cache}/pegulon, or $PEGULON_QT_CACHE. Each Qt in it
+# is named by Qt's version, the target and a hash of everything that shapes it (the Debian source
+# version, the configure options, the patches, the toolchain file), so a changed configuration is
 # built anew beside the old one. A build happens in a scratch folder and is moved into place only
 # when it has been installed completely.
 #
-# Only Core, Gui, Widgets, Test and the Windows platform plugin are built, with the third-party
+# Only Core, Gui, Widgets, Test and the target's platform plugin are built, with the third-party
 # libraries Qt bundles (Debian's are Linux libraries); moc, uic and rcc are the host's
 # (qt6-base-dev), which must be the same Qt version as the source, so the source is fetched at
-# exactly the version of the installed qt6-base-dev. Building takes about an hour of CPU time.
+# exactly the version of the installed qt6-base-dev.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-toolchain=$repo/windows/mingw-w64-x86_64.cmake
-qt_patch=$repo/windows/qt/qwindowsintegration-directwrite.patch
 
+usage() {
+    echo "usage: $0 windows|web [--print-path]" >&2
+    exit 2
+}
+target=${1:-}
+case "$target" in
+windows | web) ;;
+*) usage ;;
+esac
 print_only=false
-case "${1:-}" in
+case "${2:-}" in
 '') ;;
 --print-path) print_only=true ;;
-*)
-    echo "usage: $0 [--print-path]" >&2
-    exit 2
-    ;;
+*) usage ;;
 esac
+platform=$repo/platforms/$target/qt
 
-say() { echo "windows_qt.sh: $*" >&2; }
+say() { echo "qt.sh $target: $*" >&2; }
 
-cache=${PEGULON_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-${HOME:?}/.cache}/pegulon}
+cache=${PEGULON_QT_CACHE:-${XDG_CACHE_HOME:-${HOME:?}/.cache}/pegulon}
 # The path ends up in CMake lists and in commands; a relative one would depend on where the script
 # was started, and ';' would split it into a list.
 if [[ "$cache" != /* || "$cache" == *[\;$'\n']* ]]; then
@@ -43,31 +53,17 @@ if [[ "$cache" != /* || "$cache" == *[\;$'\n']* ]]; then
     exit 2
 fi
 
-# Qt's own feature switches. Everything not needed by Core, Gui, Widgets and Test is off, so that
-# nothing of the build machine is looked for; pkg-config off keeps its Linux libraries out.
-# Tablet events need wintab, which Debian's source does not ship. androiddeployqt is built even
-# when cross-compiling in Debian's source, and would need the host's libraries.
-configure_options=(
-    -release -shared
-    -xplatform win32-g++
-    -nomake examples -nomake tests
-    -no-pkg-config -no-feature-androiddeployqt
-    -no-opengl -no-feature-direct2d -no-feature-vulkan -no-dbus
-    -no-feature-concurrent -no-feature-network -no-feature-printsupport -no-feature-sql
-    -no-feature-xml
-    -no-feature-tabletevent
-    -qt-zlib -qt-pcre -qt-doubleconversion -qt-harfbuzz -qt-freetype -qt-libpng
-    -no-libjpeg -no-gif -no-icu -no-zstd
-)
-# CMake variables of the configure run: the compiler, and the host's Qt for the tools.
-cmake_options=(
-    -DQT_HOST_PATH=/usr
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-)
-
-# Sets debian_version, qt_version, name and prefix for this configuration; fails while
-# qt6-base-dev, whose version the source must have, is not installed.
+# Reads the target's options (platforms/TARGET/qt/options.sh) and patches, and sets
+# debian_version, qt_version, name and prefix for this configuration; fails while qt6-base-dev,
+# whose version the source must have, is not installed.
 configuration() {
+    # shellcheck source=/dev/null
+    . "$platform/options.sh"
+    qt_patches=()
+    local patch
+    while IFS= read -r -d '' patch; do
+        qt_patches+=("$patch")
+    done < <(find "$platform" -maxdepth 1 -name '*.patch' -print0 | LC_ALL=C sort -z)
     local status
     status=$(dpkg-query -W -f='${db:Status-Status} ${Version}' qt6-base-dev 2>/dev/null) || return 1
     [[ "$status" == "installed "* ]] || return 1
@@ -79,11 +75,16 @@ configuration() {
         {
             echo "qt6-base $debian_version"
             printf '%s\n' "${configure_options[@]}" "${cmake_options[@]}"
-            sha256sum <"$qt_patch"
+            for patch in "${qt_patches[@]}"; do
+                sha256sum <"$patch"
+            done
             sha256sum <"$toolchain"
+            if ((${#key_lines[@]})); then
+                printf '%s\n' "${key_lines[@]}"
+            fi
         } | sha256sum | cut -c1-12
     )
-    name=qt-$qt_version-win64-$key
+    name=qt-$qt_version-$qt_arch-$key
     prefix=$cache/$name
 }
 
@@ -94,28 +95,39 @@ fi
 if $print_only; then
     if [ -n "${prefix:-}" ]; then
         echo "$prefix"
-        say "not built yet; run bash scripts/windows_qt.sh"
+        say "not built yet; run bash scripts/qt.sh $target"
     else
-        say "qt6-base-dev is not installed; run bash scripts/windows_qt.sh"
+        say "qt6-base-dev is not installed; run bash scripts/qt.sh $target"
     fi
     exit 1
 fi
 
-bash "$repo/scripts/setup.sh" windows >&2
-configuration || { say "qt6-base-dev did not install"; exit 1; }
+bash "$repo/scripts/setup.sh" "$setup_purpose" >&2
+configuration || {
+    say "qt6-base-dev did not install"
+    exit 1
+}
 # shellcheck source=/dev/null
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
 mkdir -p -- "$cache"
-# One build at a time: a second run waits, then finds the first one's result.
-exec 9>"$cache/.lock"
+# One build of a target at a time: a second run waits, then finds the first one's result. The
+# Windows Qt's lock keeps the name it had when Windows was the only target, so that a build
+# started by an older copy of this script and one started by this copy exclude each other.
+if [ "$target" = windows ]; then
+    lock=$cache/.lock
+else
+    lock=$cache/.lock-$target
+fi
+exec 9>"$lock"
 flock 9
 if [ -d "$prefix" ]; then
     echo "$prefix"
     exit 0
 fi
-# Under the lock, scratch folders are left-overs of cut or failed runs.
-rm -rf -- "$cache"/.build-*
+# Under the lock, the target's scratch folders are left-overs of cut or failed runs; another
+# target's may be in use.
+rm -rf -- "$cache"/.build-qt-*-"$qt_arch"-*
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -156,25 +168,34 @@ cd "$scratch"
 mkdir source
 (cd source && apt-get source -qq "qt6-base=$debian_version" >&2)
 src=$(find "$scratch/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' -print -quit)
-(cd "$src" && patch -p1 --forward <"$qt_patch" >&2)
+for patch in "${qt_patches[@]}"; do
+    (cd "$src" && patch -p1 --forward <"$patch" >&2)
+done
 
+staged=$scratch/stage$prefix
 mkdir build
 (
     cd build
+    # What a target's build needs beyond the options, in this subshell (options.sh).
+    if declare -F qt_prepare_build >/dev/null; then
+        qt_prepare_build
+    fi
     "$src/configure" -prefix "$prefix" "${configure_options[@]}" \
         -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${cmake_options[@]}" >&2
     nice -n 19 cmake --build . --parallel "$(nproc)" >&2
     DESTDIR=$scratch/stage cmake --install . >&2
+    if declare -F qt_finish_install >/dev/null; then
+        qt_finish_install "$staged"
+    fi
 )
 
-# Qt is LGPL: every Windows artefact made with it carries its licences and where its source is.
+# Qt is LGPL: every artefact made with it carries its licences and where its source is.
 # The files a qt_attribution.json names: "LicenseFile": "a", "LicenseFiles": ["a", "b"],
 # "CopyrightFile": "c"; public-domain code names none.
 attributed_files() {
     grep -oE '"(LicenseFiles?|CopyrightFile)": *(\[[^]]*\]|"[^"]*")' "$1" |
         sed -E 's/^"[A-Za-z]+": *//' | grep -oE '"[^"]+"' | tr -d '"' || true
 }
-staged=$scratch/stage$prefix
 licenses=$staged/licenses
 mkdir -p "$licenses/3rdparty"
 cp "$src"/LICENSES/*.txt "$src/debian/copyright" "$licenses/"
@@ -192,12 +213,20 @@ cp "$src"/LICENSES/*.txt "$src/debian/copyright" "$licenses/"
             done
     done
 )
-cp "$qt_patch" "$licenses/"
+if ((${#qt_patches[@]})); then
+    cp "${qt_patches[@]}" "$licenses/"
+    patch_note="with Debian's patches and these beside this file:"
+    for patch in "${qt_patches[@]}"; do
+        patch_note+=" $(basename "$patch")"
+    done
+else
+    patch_note="with Debian's patches and no others."
+fi
 cat >"$licenses/SOURCE.txt" <<EOF
-Qt $qt_version (Qt Base: Core, Gui, Widgets, Test and the Windows platform plugin), built from the
-Debian 12 ($codename) source package qt6-base, version $debian_version, as published in
-Debian's archive (apt-get source qt6-base=$debian_version), with Debian's patches and one more,
-$(basename "$qt_patch") beside this file.
+Qt $qt_version (Qt Base: $qt_parts),
+built from the Debian 12 ($codename) source package qt6-base, version $debian_version, as
+published in Debian's archive (apt-get source qt6-base=$debian_version),
+$patch_note
 
 Qt is licensed under the GNU Lesser General Public License version 3 (LGPL-3.0-only.txt) or the
 GNU General Public License version 2 or 3 (GPL-2.0-only.txt, GPL-3.0-only.txt); copyright holders

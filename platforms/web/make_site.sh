@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Makes the site, a folder of static files, from the web build: the page (platforms/web/site),
+# the program's pegulon.js and pegulon.wasm, its icons and the licences. The web build runs it
+# (the target web_site); a finished site replaces the old one at once.
+#   bash platforms/web/make_site.sh BUILD_DIR WEB_QT SITE_DIR
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=$1
+web_qt=$2
+site=$3
+cd "$repo"
+
+stage=$site.new
+rm -rf "$stage"
+mkdir -p "$stage/icons" "$stage/licenses"
+
+cp platforms/web/site/* "$stage/"
+cp "$build/app/pegulon.js" "$build/app/pegulon.wasm" "$stage/"
+cp app/icons/pegulon-*.png app/pegulon.svg "$stage/icons/"
+
+# The licences travel with the site as with the zip: the program's, Qt's with where its source
+# comes from, and the copyright files of the Debian packages whose code or data the program holds:
+# emscripten's C and C++ libraries (musl, libc++, libc++abi, compiler-rt) linked into the wasm,
+# and the fonts the pixel fonts are made from.
+licenses=$stage/licenses
+cp LICENSE "$licenses/LICENSE.txt"
+cp -r "$web_qt/licenses" "$licenses/Qt"
+shipped=(emscripten fonts-wine)
+{
+    # shellcheck source=/dev/null
+    debian=$(. /etc/os-release && echo "$PRETTY_NAME")
+    echo "Pegulon is licensed under the GNU General Public License version 3 (LICENSE.txt)."
+    echo "Qt/ holds the licences of Qt and where its source comes from (Qt/SOURCE.txt)."
+    echo
+    echo "pegulon.wasm also holds code and data of these packages of $debian; each folder of a"
+    echo "package's name holds its copyright file. The source of each is in Debian's archive"
+    echo "(apt-get source PACKAGE=VERSION)."
+    echo
+    echo "emscripten: the C and C++ runtime libraries (musl, libc++, libc++abi, compiler-rt) and"
+    echo "  the JavaScript runtime in pegulon.js"
+    echo "fonts-wine: the fonts MS Sans Serif and Small Fonts, from which the program's pixel fonts"
+    echo "  are made"
+    for package in "${shipped[@]}"; do
+        mkdir "$licenses/$package"
+        cp -L "/usr/share/doc/$package/copyright" "$licenses/$package/"
+        dpkg-query -W -f='  source package of ${Package}: ${source:Package}=${source:Version}\n' "$package"
+    done
+} >"$licenses/SOURCE.txt"
+# A list of the files, for servers that show no folder's content.
+(
+    cd "$licenses"
+    echo '<!doctype html><html lang="de"><head><meta charset="utf-8"><title>Pegulon 3.1: Lizenzen</title></head><body>'
+    echo '<h1>Lizenzen und Quellen</h1><ul>'
+    find . -type f ! -name index.html | LC_ALL=C sort | sed 's|^\./||' |
+        while IFS= read -r file; do echo "<li><a href=\"$file\">$file</a></li>"; done
+    echo '</ul></body></html>'
+) >"$stage/licenses.html.part"
+mv "$stage/licenses.html.part" "$licenses/index.html"
+
+# The service worker's version: a hash of every other file of the site, so that any change makes
+# browsers that keep the site take the new one.
+icons=$(cd "$stage" && find icons -type f | LC_ALL=C sort | sed "s/.*/'&'/" | paste -sd, | sed 's/,/, /g')
+version=$(cd "$stage" && find . -type f ! -name sw.js -print0 | LC_ALL=C sort -z | xargs -0 sha256sum |
+              sha256sum | cut -c1-16)
+sed -i -e "s/@SITE_VERSION@/$version/" -e "s|@SITE_ICONS@|$icons|" "$stage/sw.js"
+
+rm -rf "$site"
+mv "$stage" "$site"
+

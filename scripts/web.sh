@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds Pegulon for the browser and makes the site in build/web/site: the page
+# (platforms/web/site), the program's pegulon.js and pegulon.wasm, its icons and the licences
+# (platforms/web/make_site.sh, the web build's target web_site).
+#   bash scripts/web.sh                 install what is missing, build, make the site
+#   bash scripts/web.sh --serve [PORT]  ... and serve it on http://127.0.0.1:PORT/ (8080)
+# The site is a folder of static files: any web server serves it, given the MIME type
+# application/wasm for .wasm. The web Qt is built the first time (scripts/qt.sh web).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+
+serve=false
+port=8080
+case "${1:-}" in
+'') ;;
+--serve)
+    serve=true
+    port=${2:-8080}
+    ;;
+*)
+    echo "usage: $0 [--serve [PORT]]" >&2
+    exit 2
+    ;;
+esac
+
+say() { echo "web.sh: $*" >&2; }
+
+bash scripts/setup.sh web
+PEGULON_WEB_QT=$(bash scripts/qt.sh web)
+export PEGULON_WEB_QT
+cmake --preset web >/dev/null
+cmake --build --preset web --target web_site
+
+site=$repo/build/web/site
+say "$site ($(du -sh "$site" | cut -f1); pegulon.wasm $(du -h --apparent-size "$site/pegulon.wasm" | cut -f1))"
+
+if $serve; then
+    # Python's server knows .wasm as application/wasm; only this machine reaches it.
+    say "serving on http://127.0.0.1:$port/ (Ctrl+C ends it)"
+    exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port"
+fi

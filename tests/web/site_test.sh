@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The site's end-to-end test (site_test.js) with what it needs: puppeteer-core at the version
+# package-lock.json pins, installed by npm beside the build, and the report the clipboard must
+# hold (tests/e2e/expected_report.sh, as for the Linux and Windows runs).
+#   bash tests/web/site_test.sh SITE_DIR WORK_DIR
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+site=$1
+work=$2
+
+mkdir -p "$work"
+if ! cmp -s "$here/package-lock.json" "$work/package-lock.json" || [ ! -d "$work/node_modules" ]; then
+    cp "$here/package.json" "$here/package-lock.json" "$work/"
+    (cd "$work" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+fi
+
+# shellcheck source=../e2e/expected_report.sh
+source "$repo/tests/e2e/expected_report.sh"
+printf '%s' "$expected_report" >"$work/expected_report.txt"
+
+NODE_PATH=$work/node_modules exec node "$here/site_test.js" "$site" "$repo/docs/main-window.png" \
+    "$work/expected_report.txt"
