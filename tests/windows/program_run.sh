@@ -63,8 +63,8 @@ source "$e2e/prelude.sh"
 # those: every Wine process here runs in German.
 export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 
-source "$e2e/../windows/wine_session.sh"
-start_wine_session
+source "$e2e/../windows/wine_server.sh"
+start_wine_server
 
 if wine "$reader" "$out.before" 2>/dev/null; then
     echo "the clipboard held a text before the program ran" >"$out.fail"

@@ -33,8 +33,8 @@ work=$3
 e2e=$4
 source "$e2e/prelude.sh"
 export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
-source "$e2e/../windows/wine_session.sh"
-start_wine_session
+source "$e2e/../windows/wine_server.sh"
+start_wine_server
 # The probe runs in the program's desktop, where it sees the program's windows: Wine's setting
 # of a virtual desktop for one program, as winecfg writes it.
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v pegulon /d 1024x768 /f >/dev/null 2>&1

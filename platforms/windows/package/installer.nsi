@@ -74,8 +74,8 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "FileVersion" "${PRODUCT_VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "CompanyName" "${PRODUCT_PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "${PRODUCT_COPYRIGHT}"
 
-; A running Pegulon holds the mutex, in the namespace of every session. Opening it tells that it
-; exists; one of another user's session exists as well, but is not ours to open.
+; A running Pegulon holds the mutex, in the namespace shared by everyone logged on. Opening it
+; tells that it exists; one that another user's Pegulon holds exists as well, but is not ours to open.
 !define SYNCHRONIZE 0x00100000
 !define ERROR_ACCESS_DENIED 5
 !macro REFUSE_WHILE_RUNNING UN MESSAGE
