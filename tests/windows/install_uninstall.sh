@@ -194,7 +194,7 @@ for button in Wiederholen "Weiter >" Installieren; do
     window "Installation von Pegulon" --press "$button" >/dev/null ||
         fail "the installer shows no button $button"
 done
-finish=$(window "Installation von Pegulon" --press Fertigstellen) ||
+finish=$(window "Installation von Pegulon" --showing "Pegulon ausführen" --press Fertigstellen) ||
     fail "the installer shows no finish page"
 grep -qxF "[x] Pegulon ausführen" <<<"$finish" ||
     fail "the finish page does not offer to start Pegulon, ticked: $finish"

@@ -1,10 +1,13 @@
 // What a person sees in a window of another Windows program, and a press of one of its buttons:
 //
-//   window_text TITLE [--press LABEL]
+//   window_text TITLE [--showing TEXT] [--press LABEL]
 //
 // Waits up to 60 seconds for a visible, enabled top-level window whose caption begins with TITLE
 // (NSIS adds the page's name to it; a window that a message box of its own has disabled is not
-// the one a person can use) and, with --press, that has an enabled button labelled LABEL. Writes
+// the one a person can use), with --showing, that shows a control reading TEXT, and with --press,
+// that has an enabled button labelled LABEL. A wizard's pages share one window and one row of
+// buttons, so a label alone may match the page before the one meant: NSIS names the button of its
+// progress page "Fertigstellen" for a moment before it moves on to the finish page. Writes
 // the window's caption and the text of each control inside it, one a line in UTF-8, a check box
 // as "[x] text" or "[ ] text", mnemonic ampersands left out; then presses the button as a click
 // would: the button's parent is told that it was clicked. Exits 1 when no such window shows, 2 on
@@ -18,14 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::wstring wide(const char *text)
-{
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(size > 0 ? size - 1 : 0), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, result.data(), size);
-    return result;
-}
 
 std::string utf8(const std::wstring &text)
 {
@@ -80,9 +75,19 @@ HWND buttonOf(HWND window, const std::wstring &label)
     return nullptr;
 }
 
+bool showsText(HWND window, const std::wstring &text)
+{
+    for (HWND control : controlsOf(window)) {
+        if (textOf(control) == text)
+            return true;
+    }
+    return false;
+}
+
 struct Search
 {
     std::wstring title;
+    const std::wstring *shown = nullptr;
     const std::wstring *label = nullptr;
     HWND found = nullptr;
 };
@@ -92,6 +97,7 @@ BOOL CALLBACK matchTopLevel(HWND window, LPARAM data)
     auto *search = reinterpret_cast<Search *>(data);
     if (IsWindowVisible(window) && IsWindowEnabled(window) &&
         textOf(window).starts_with(search->title) &&
+        (!search->shown || showsText(window, *search->shown)) &&
         (!search->label || buttonOf(window, *search->label))) {
         search->found = window;
         return FALSE;
@@ -111,22 +117,38 @@ bool isCheckBox(HWND control)
 
 } // namespace
 
-int main(int argc, char **argv)
+// wmain: the command line as it was typed, whatever the ANSI code page makes of "ausführen".
+int wmain(int argc, wchar_t **argv)
 {
-    if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--press") == 0)) {
-        std::fputs("usage: window_text TITLE [--press LABEL]\n", stderr);
+    std::wstring shownText, label, wanted;
+    Search search;
+    bool wellFormed = argc >= 2 && argc % 2 == 0;
+    for (int i = 2; wellFormed && i + 1 < argc; i += 2) {
+        const std::wstring option = argv[i];
+        if (option == L"--showing" && !search.shown) {
+            shownText = argv[i + 1];
+            search.shown = &shownText;
+        } else if (option == L"--press" && !search.label) {
+            label = argv[i + 1];
+            search.label = &label;
+        } else {
+            wellFormed = false;
+        }
+        wanted += L" " + option + L" '" + argv[i + 1] + L"'";
+    }
+    if (!wellFormed) {
+        std::fputs("usage: window_text TITLE [--showing TEXT] [--press LABEL]\n", stderr);
         return 2;
     }
-    const std::wstring label = argc == 4 ? wide(argv[3]) : std::wstring();
-    Search search{wide(argv[1]), argc == 4 ? &label : nullptr};
+    search.title = argv[1];
     for (int attempt = 0; attempt < 600 && !search.found; ++attempt) {
         EnumWindows(matchTopLevel, reinterpret_cast<LPARAM>(&search));
         if (!search.found)
             Sleep(100);
     }
     if (!search.found) {
-        std::fprintf(stderr, "window_text: no window '%s'%s%s shows\n", argv[1],
-                     argc == 4 ? " with a button " : "", argc == 4 ? argv[3] : "");
+        std::fprintf(stderr, "window_text: no window '%s'%s shows\n", utf8(search.title).c_str(),
+                     utf8(wanted).c_str());
         return 1;
     }
 
