@@ -60,7 +60,7 @@ function launch() {
 // The page with the program running in it, at the device pixel ratio.
 async function openProgram(context, origin, ratio) {
   const page = await context.newPage();
-  page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
+  page.on('pageerror', (error) => console.log(`page error: ${error.stack || error.message}`));
   await page.setViewport({ width: 900, height: 600, deviceScaleFactor: ratio });
   await page.goto(`${origin}/`, { waitUntil: 'load' });
   await page.waitForFunction('window.pegulon.state !== "loading"', { timeout: scaled(60000) });
@@ -156,6 +156,27 @@ async function main() {
     picture = await windowAt();
     // The keyboard focus comes back to the main window, which may show a caret now.
     check('Escape closes the formula window', picture.differing < before.differing + 500,
+          JSON.stringify(picture));
+
+    // The Info window by its button, with the mouse; Escape closes it.
+    await click(540, 332);
+    picture = await windowAt();
+    check('a click on the Info button shows the Info window in front',
+          picture.differing > before.differing + 1000, JSON.stringify(picture));
+    await key(page, 'Escape');
+    picture = await windowAt();
+    check('Escape closes the Info window', picture.differing < before.differing + 500,
+          JSON.stringify(picture));
+
+    // An edit field's context menu, by the right mouse button; Escape closes it.
+    await page.mouse.click(origin1x.x + 196, origin1x.y + 62, { button: 'right' });
+    await pause(scaled(300));
+    picture = await windowAt();
+    check('a right click on the beer field opens its context menu',
+          picture.differing > before.differing + 1000, JSON.stringify(picture));
+    await key(page, 'Escape');
+    picture = await windowAt();
+    check('Escape closes the context menu', picture.differing < before.differing + 500,
           JSON.stringify(picture));
 
     // A text that is no number: the program's German message box; Enter closes it.

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # The site's end-to-end test (site_test.js) with what it needs: puppeteer-core at the version
 # package-lock.json pins, installed by npm beside the build, and the report the clipboard must
-# hold (tests/e2e/expected_report.sh, as for the Linux and Windows runs).
-#   bash tests/web/site_test.sh SITE_DIR WORK_DIR
+# hold (tests/e2e/expected_report.sh, as for the Linux and Windows runs). With PROGRAM_DIR, the
+# pegulon.js and pegulon.wasm there take the program's place in a copy of the site.
+#   bash tests/web/site_test.sh SITE_DIR WORK_DIR [PROGRAM_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 site=$1
 work=$2
+program=${3:-}
 
 mkdir -p "$work"
+if [ -n "$program" ]; then
+    rm -rf "$work/site"
+    cp -r "$site" "$work/site"
+    cp "$program/pegulon.js" "$program/pegulon.wasm" "$work/site/"
+    site=$work/site
+fi
 if ! cmp -s "$here/package-lock.json" "$work/package-lock.json" || [ ! -d "$work/node_modules" ]; then
     cp "$here/package.json" "$here/package-lock.json" "$work/"
     (cd "$work" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
