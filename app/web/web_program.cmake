@@ -4,9 +4,9 @@
 # nested event loop can only wait by handing control back to the page, which asyncify makes
 # possible. Asyncify must instrument every function that may be on the stack while exec() waits
 # (or while the copy command waits for the browser's clipboard); by default it instruments every
-# function that makes a call through a pointer, which is nearly all of Qt: 5.3 MB more wasm, and
-# the start about 60 ms slower, most of it the browser compiling the larger code that runs at the
-# start for the first time. asyncify_only.json names the functions that can be on such a stack,
+# function that makes a call through a pointer, which is nearly all of Qt: over 5 MB more wasm
+# and a first frame about 65 ms later, most of it the browser compiling the larger code that runs
+# at the start for the first time. asyncify_only.json names the functions that can be on such a stack,
 # and only they are instrumented:
 #   - the program's own windows, controls and handlers, the std::function and slot objects that
 #     call them, and every event handler (whatever has "Event" in its name) and signal emitter
