@@ -6,13 +6,14 @@
 # (or while the copy command waits for the browser's clipboard); by default it instruments every
 # function that makes a call through a pointer, which is nearly all of Qt: over 5 MB more wasm
 # and a first frame about 65 ms later, most of it the browser compiling the larger code that runs
-# at the start for the first time. asyncify_only.json names the functions that can be on such a stack,
-# and only they are instrumented:
+# at the start for the first time. asyncify_only.json names the functions that can be on such a
+# stack, and only they are instrumented:
 #   - the program's own windows, controls and handlers, the std::function and slot objects that
 #     call them, and every event handler (whatever has "Event" in its name) and signal emitter
 #     (qt_static_metacall, qt_metacall);
-#   - the way from the page's events and timers into Qt: the wasm platform, its event dispatcher,
-#     the window system interface, the applications' event delivery, shortcuts, event loops;
+#   - the way from the page's events and timers into Qt: the wasm platform with its embind and
+#     qstdweb callbacks, its event dispatcher, the window system interface, the applications'
+#     event delivery, shortcuts, event loops;
 #   - the modal windows themselves, and every Qt control whose input ends in a signal the program
 #     handles (edits, buttons, spin boxes, sliders, lists, tabs, menus), with the parts of
 #     QWidget that send events on (focus, visibility, closing).
