@@ -78,6 +78,20 @@ async function pictureOf(page, scale, place, referenceBytes = fs.readFileSync(re
                        `data:image/png;base64,${reference}`, scale, place);
 }
 
+// The picture once it equals the reference, or the last one after two seconds: the edit field
+// that a click on its stepper gives the keyboard blinks its caret, and the reference holds one
+// phase of it.
+async function settledPicture(page, scale, place, referenceBytes) {
+  let picture;
+  for (let waited = 0; waited <= scaled(2000); waited += 100) {
+    picture = await pictureOf(page, scale, place, referenceBytes);
+    if (picture.differing === 0)
+      break;
+    await pause(100);
+  }
+  return picture;
+}
+
 async function key(page, name, modifier) {
   if (modifier)
     await page.keyboard.down(modifier);
@@ -232,8 +246,7 @@ async function main() {
       if (picture.found) {
         // The mouse hits what it points at: the beer stepper's up arrow, in CSS pixels.
         await page.mouse.click((picture.x + 219 * scale) / ratio, (picture.y + 62 * scale) / ratio);
-        await pause(scaled(400));
-        const clicked = await pictureOf(page, scale, { x: picture.x, y: picture.y }, oneBeer);
+        const clicked = await settledPicture(page, scale, { x: picture.x, y: picture.y }, oneBeer);
         check(`at ${ratio} a click on the beer stepper steps it as at 1x`,
               clicked.differing === 0, JSON.stringify(clicked));
       }
