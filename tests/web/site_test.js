@@ -135,8 +135,8 @@ async function main() {
           picture.found && picture.differing === 0, JSON.stringify(picture));
     const origin1x = { x: picture.x, y: picture.y };
     const windowAt = async () => pictureOf(page, 1, origin1x);
-    const click = async (x, y) => {
-      await page.mouse.click(origin1x.x + x, origin1x.y + y);
+    const click = async (x, y, button = 'left') => {
+      await page.mouse.click(origin1x.x + x, origin1x.y + y, { button });
       await pause(scaled(300));
     };
 
@@ -172,26 +172,21 @@ async function main() {
     check('Escape closes the formula window', picture.differing < before.differing + 500,
           JSON.stringify(picture));
 
-    // The Info window by its button, with the mouse; Escape closes it.
-    await click(540, 332);
-    picture = await windowAt();
-    check('a click on the Info button shows the Info window in front',
-          picture.differing > before.differing + 1000, JSON.stringify(picture));
-    await key(page, 'Escape');
-    picture = await windowAt();
-    check('Escape closes the Info window', picture.differing < before.differing + 500,
-          JSON.stringify(picture));
-
-    // An edit field's context menu, by the right mouse button; Escape closes it.
-    await page.mouse.click(origin1x.x + 196, origin1x.y + 62, { button: 'right' });
-    await pause(scaled(300));
-    picture = await windowAt();
-    check('a right click on the beer field opens its context menu',
-          picture.differing > before.differing + 1000, JSON.stringify(picture));
-    await key(page, 'Escape');
-    picture = await windowAt();
-    check('Escape closes the context menu', picture.differing < before.differing + 500,
-          JSON.stringify(picture));
+    // A window or menu that a click opens in front of the main window, and Escape closes.
+    const opensInFront = async (opened, what, clickAt) => {
+      await clickAt();
+      let shown = await windowAt();
+      check(`${opened} ${what} in front`, shown.differing > before.differing + 1000,
+            JSON.stringify(shown));
+      await key(page, 'Escape');
+      shown = await windowAt();
+      check(`Escape closes ${what}`, shown.differing < before.differing + 500,
+            JSON.stringify(shown));
+    };
+    await opensInFront('a click on the Info button shows', 'the Info window',
+                       () => click(540, 332));
+    await opensInFront('a right click on the beer field opens', 'its context menu',
+                       () => click(196, 62, 'right'));
 
     // A text that is no number: the program's German message box; Enter closes it.
     await page.mouse.click(origin1x.x + 196, origin1x.y + 62, { clickCount: 2 });
