@@ -131,6 +131,21 @@ main_alone() {
 }
 formulas_shown() { matched=$(grep -v "^$mx $my " <<<"$buttons"); }
 
+# Takes screens until two in a row differ below weston's panel by no more than a blinking text
+# cursor: a slow build (the sanitizer's, on two busy cores) may still be drawing a button let go
+# or a title bar's state when a fast one has long finished.
+settled_screen() {
+    local previous
+    screen
+    for _ in $(seq "$(scaled 10)"); do
+        previous=$shot
+        sleep 0.3
+        screen
+        (($(python3 "$here/weston_screen.py" differing "$work/screen$previous" \
+            "$work/screen$shot" 32) <= 30)) && return 0
+    done
+}
+
 # Asks to maximise a window, then checks that the program runs on and that the screen below
 # weston's panel looks as before (but for a blinking text cursor).
 survives() {
@@ -141,7 +156,7 @@ survives() {
     "$@"
     sleep 1.5
     kill -0 "$pid" 2>/dev/null || fail "maximising $what ended the program"
-    screen
+    settled_screen
     local changed
     changed=$(python3 "$here/weston_screen.py" differing "$work/screen$before" "$work/screen$shot" 32)
     ((changed < 100)) || fail "maximising $what changed $changed pixels of the screen"
