@@ -14,9 +14,17 @@ emulator=${2:?the emulator that runs a Windows program}
 shift 2
 : "${WINEPREFIX:?a Wine prefix of these runs alone}"
 
-if ! wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-    </dev/null >/dev/null 2>&1; then
-    echo "FAIL: Wine could not set LogPixels to $dpi in $WINEPREFIX"
+# Through the emulator, which makes a new prefix the way it makes every test's: the server and
+# the services started apart from the program, and under the lock on the prefix's folder.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! bash "$emulator" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    </dev/null >"$log" 2>&1; then
+    echo "FAIL: Wine could not set LogPixels to $dpi in $WINEPREFIX:"
+    grep -v -e '^it looks like wine32 is missing' -e 'multiarch needs' -e 'dpkg --add-architecture' \
+        -e 'apt-get install wine32' "$log" | tail -n 15
     exit 1
 fi
+rm -f "$log"
+trap - EXIT
 exec bash "$emulator" "$@"
