@@ -108,7 +108,9 @@ screen() {
 # $buttons: the button's middle x y, the brightness of the window's content below it and the
 # title bar's state. The window the condition finds ($matched) must then have the keyboard, drawn
 # as an active title bar: the test types into it, and compares screens across a click on its
-# title bar, which would activate it.
+# title bar, which would activate it. Every other window must draw its title bar inactive by
+# then: a slow build draws that a while after the new window has taken the keyboard, and a screen
+# in between would differ from every later one.
 wait_until() {
     local condition=$1 what=$2 found=false
     for _ in $(seq 60); do
@@ -117,11 +119,13 @@ wait_until() {
         buttons=$(python3 "$here/weston_screen.py" buttons "$work/screen$shot")
         if "$condition"; then
             found=true
-            [[ $matched == *" active" ]] && return 0
+            [[ $matched == *" active" ]] &&
+                ! grep -vxF "$matched" <<<"$buttons" | grep -q ' active$' && return 0
         fi
         sleep 0.3
     done
-    $found && fail "the $what has no keyboard; maximise buttons seen: $buttons"
+    $found && fail "the $what has no keyboard, or another window still draws itself active;" \
+        "maximise buttons seen: $buttons"
     fail "no $what; maximise buttons seen: ${buttons:-none}"
 }
 info_shown() { matched=$(grep ' dark ' <<<"$buttons"); }
