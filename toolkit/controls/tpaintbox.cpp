@@ -33,8 +33,9 @@ void TPaintBox::ClearToBackground()
 // A hidden widget gets its resize event only when shown, but the canvas is drawn on before.
 void TPaintBox::fitCanvas()
 {
-    const int w = qMax(1, width());
-    const int h = qMax(1, height());
+    const QSize size = m_canvasSize.isEmpty() ? this->size() : m_canvasSize;
+    const int w = qMax(1, size.width());
+    const int h = qMax(1, size.height());
     if (m_bitmap.Width() != w || m_bitmap.Height() != h)
         m_bitmap.SetSize(w, h);
 }
@@ -59,5 +60,21 @@ void TPaintBox::paintEvent(QPaintEvent *)
     }
     m_showOnly = false;
     QPainter painter(this);
-    painter.drawImage(0, 0, m_bitmap.image());
+    if (m_canvasSize.isEmpty()) {
+        painter.drawImage(0, 0, m_bitmap.image());
+    } else if (m_devicePixels > 0) {
+        const qreal scale = m_devicePixels / devicePixelRatioF();
+        painter.scale(scale, scale);
+        painter.drawImage(0, 0, m_bitmap.image());
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), m_bitmap.image());
+    }
+}
+
+void TPaintBox::SetCanvasSize(QSize size, int devicePixels)
+{
+    m_canvasSize = size;
+    m_devicePixels = devicePixels;
+    update();
 }
