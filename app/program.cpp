@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -30,12 +31,14 @@ ApplicationSettings::ApplicationSettings(QApplication &app)
         app.installTranslator(&m_qtTexts);
 }
 
-Program::Program() : Program(userNumberFormat(), ErrorReporter())
+Program::Program(FormKind form) : Program(userNumberFormat(), ErrorReporter(), form)
 {}
 
-Program::Program(const NumberFormat &numberFormat, ErrorReporter reporter)
+Program::Program(const NumberFormat &numberFormat, ErrorReporter reporter, FormKind form)
     : Form1(numberFormat, std::move(reporter))
 {
+    if (form == FormKind::Touch)
+        Form1.arrangeForTouch();
     Form1.setSecondaryWindows(&Form2, [this] { return &Form3(); });
 }
 
@@ -48,6 +51,11 @@ TForm3 &Program::Form3()
 
 void Program::show()
 {
+    // The touch form fills the screen, as a phone's app does.
+    if (Form1.touchForm()) {
+        if (const QScreen *screen = Form1.screen())
+            Form1.setGeometry(screen->availableGeometry());
+    }
     Form1.show();
     Form1.activateWindow();
 }

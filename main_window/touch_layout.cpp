@@ -1,0 +1,481 @@
+#include "main_window/touch_layout.h"
+
+#include "Hemibtn/hemisphere_button.h"
+#include "main_window/result_fields.h"
+#include "model/chart.h"
+#include "toolkit/forms/fixed_window_state.h"
+#include "toolkit/look/touch_style.h"
+#include "ui_Form1.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QScroller>
+#include <QTabBar>
+
+#include <cmath>
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The placement tables: each names a parent of the layout and the controls it holds, by their
+// layout names, cell by cell. A cell of several names holds them side by side.
+struct Cell
+{
+    std::initializer_list<QStringView> names;
+    int row;
+    int column;
+    int columnSpan = 1;
+    Qt::Alignment alignment = {};
+};
+
+struct Grid
+{
+    QStringView parent;
+    std::initializer_list<Cell> cells;
+};
+
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+
+// The quick page: two drinks a row in the page's order, each its name above its litres field
+// and stepper.
+const Grid QuickPage{u"GroupBox1",
+                     {{{u"Label21"}, 0, 0, 2, Left},
+                      {{u"Label22"}, 0, 3, 2, Left},
+                      {{u"Label1"}, 1, 0, 2, Left},
+                      {{u"Label5"}, 1, 3, 2, Left},
+                      {{u"Edit2"}, 2, 0},
+                      {{u"UpDown1"}, 2, 1},
+                      {{u"Edit4"}, 2, 3},
+                      {{u"UpDown2"}, 2, 4},
+                      {{u"Label8"}, 3, 0, 2, Left},
+                      {{u"Label7"}, 3, 3, 2, Left},
+                      {{u"Edit10"}, 4, 0},
+                      {{u"UpDown5"}, 4, 1},
+                      {{u"Edit8"}, 4, 3},
+                      {{u"UpDown4"}, 4, 4},
+                      {{u"Label9"}, 5, 0, 2, Left},
+                      {{u"Label6"}, 5, 3, 2, Left},
+                      {{u"Edit12"}, 6, 0},
+                      {{u"UpDown6"}, 6, 1},
+                      {{u"Edit6"}, 6, 3},
+                      {{u"UpDown3"}, 6, 4}}};
+
+// The fine page: per drink its name above its strength and its amount.
+const Grid FinePage{u"GroupBox7",
+                    {{{u"Label11", u"Label16"}, 0, 0, 1, Left},
+                     {{u"Label13", u"Label20"}, 0, 1, 1, Left},
+                     {{u"Label3"}, 1, 0, 2, Left},
+                     {{u"SpinEdit3"}, 2, 0},
+                     {{u"SpinEdit6"}, 2, 1},
+                     {{u"Label4"}, 3, 0, 2, Left},
+                     {{u"SpinEdit4"}, 4, 0},
+                     {{u"SpinEdit7"}, 4, 1},
+                     {{u"Label10"}, 5, 0, 2, Left},
+                     {{u"SpinEdit5"}, 6, 0},
+                     {{u"SpinEdit8"}, 6, 1},
+                     {{u"Label17"}, 7, 0, 2, Left},
+                     {{u"SpinEdit9"}, 8, 0},
+                     {{u"SpinEdit10"}, 8, 1},
+                     {{u"Label18"}, 9, 0, 2, Left},
+                     {{u"SpinEdit11"}, 10, 0},
+                     {{u"SpinEdit12"}, 10, 1},
+                     {{u"Label19"}, 11, 0, 2, Left},
+                     {{u"SpinEdit13"}, 12, 0},
+                     {{u"SpinEdit14"}, 12, 1}}};
+
+// The parameter pages: each group box holds its field (on the desktop laid over it) and unit.
+const std::initializer_list<Grid> GroupBoxes{
+    {u"GroupBox3", {{{u"SpinEdit1"}, 0, 0}, {{u"Label12"}, 0, 1, 1, Left}}},
+    {u"GroupBox6", {{{u"ComboBox2"}, 0, 0}}},
+    {u"GroupBox2", {{{u"SpinEdit2"}, 0, 0}, {{u"Label2"}, 0, 1, 1, Left}}},
+    {u"GroupBox5",
+     {{{u"TrackBar1"}, 0, 0, 2},
+      {{u"StaticText18"}, 1, 0, 1, Left},
+      {{u"StaticText19"}, 1, 1, 1, Right}}},
+};
+
+// The pages, each its group boxes one below another.
+struct Page
+{
+    QStringView name;
+    std::initializer_list<QStringView> boxes;
+};
+const std::initializer_list<Page> Pages{
+    {u"TabSheet1", {u"GroupBox1"}},
+    {u"TabSheet2", {u"GroupBox7"}},
+    {u"TabSheet3", {u"GroupBox3", u"GroupBox6"}},
+    {u"TabSheet4", {u"RadioGroup1", u"GroupBox2", u"GroupBox5"}},
+};
+
+// The maximum level, pinned above the scrolling part.
+const Grid Header{u"", {{{u"StaticText1"}, 0, 0, 1, Left}, {{u"Memo2"}, 0, 1}}};
+
+// The other results in their bevel, the effect below them.
+const Grid Results{u"Bevel1",
+                   {{{u"StaticText3"}, 0, 0, 1, Left},
+                    {{u"Memo3"}, 0, 1},
+                    {{u"StaticText2"}, 1, 0, 1, Left},
+                    {{u"Memo4"}, 1, 1},
+                    {{u"StaticText4"}, 2, 0, 1, Left},
+                    {{u"Memo5"}, 2, 1},
+                    {{u"Label15"}, 3, 0, 2, Left},
+                    {{u"Memo1"}, 4, 0, 2}}};
+
+// The round buttons with their caption labels; the black panel stands beside them.
+const Grid Commands{u"",
+                    {{{u"HemisphereButton4"}, 0, 0},
+                     {{u"Label14"}, 0, 1},
+                     {{u"HemisphereButton3"}, 1, 0},
+                     {{u"Label23"}, 1, 1},
+                     {{u"HemisphereButton2"}, 2, 0},
+                     {{u"Label24"}, 2, 1},
+                     {{u"HemisphereButton1"}, 3, 0},
+                     {{u"Label25"}, 3, 1}}};
+
+// The chart's axis labels: the per-mille labels on the rows of their levels, the hour labels
+// under the columns of their hours.
+struct AxisLabel
+{
+    QStringView name;
+    double perMille; // level of a per-mille label, below 0 for an hour label
+    int hours;
+};
+const std::initializer_list<AxisLabel> AxisLabels{
+    {u"StaticText17", 5, 0},   {u"StaticText14", 4, 0},   {u"StaticText15", 3, 0},
+    {u"StaticText13", 2, 0},   {u"StaticText16", 1, 0},   {u"StaticText7", 0, 0},
+    {u"StaticText8", -1, 0},   {u"StaticText9", -1, 12},  {u"StaticText10", -1, 24},
+    {u"StaticText11", -1, 36}, {u"StaticText12", -1, 48},
+};
+
+constexpr int ChartWidth = 400;
+constexpr int ChartHeight = 98;
+constexpr int ChartBaseline = 95;
+constexpr int Margin = 6;
+// Around the whole: the four tabs need all of a 320 pixels wide phone.
+constexpr int SheetMargin = 4;
+// The stepper's halves, one above the other, each a target.
+constexpr QSize StepperSize(TouchTarget, 2 * TouchTarget);
+constexpr QSize CommandButtonSize(48, 48);
+
+QWidget *control(QWidget &form, QStringView name)
+{
+    auto *widget = form.findChild<QWidget *>(name.toString());
+    Q_ASSERT_X(widget, "touch layout", "a name of the tables is no control of the layout");
+    return widget;
+}
+
+QGridLayout *placeGrid(QWidget &form, QWidget *parent, const Grid &grid)
+{
+    auto *layout = new QGridLayout(parent);
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    layout->setSpacing(Margin);
+    for (const Cell &cell : grid.cells) {
+        QWidget *widget = nullptr;
+        if (cell.names.size() == 1) {
+            widget = control(form, *cell.names.begin());
+        } else {
+            widget = new QWidget(parent);
+            auto *row = new QHBoxLayout(widget);
+            row->setContentsMargins(0, 0, 0, 0);
+            for (QStringView name : cell.names)
+                row->addWidget(control(form, name));
+            row->addStretch();
+        }
+        layout->addWidget(widget, cell.row, cell.column, 1, cell.columnSpan, cell.alignment);
+    }
+    return layout;
+}
+
+// Every text of the form in the touch form's font, bold where it was bold; the round buttons
+// keep their own faces.
+void enlargeTexts(QWidget &form)
+{
+    QList<QWidget *> widgets = form.findChildren<QWidget *>();
+    widgets.prepend(&form);
+    for (QWidget *widget : widgets) {
+        if (qobject_cast<THemisphereButton *>(widget) || !widget->testAttribute(Qt::WA_SetFont))
+            continue;
+        widget->setFont(touchFont(widget->font().bold()));
+    }
+}
+
+// A group box's caption stands on its frame's top line: the layout starts below it.
+void clearCaption(QWidget *box)
+{
+    if (QLayout *layout = box->layout())
+        layout->setContentsMargins(Margin, box->fontMetrics().height() + 2, Margin, Margin);
+}
+
+} // namespace
+
+TouchLayout::TouchLayout(Ui::Form1 &ui, QWidget &form) : QObject(&form), m_ui(ui), m_form(form)
+{
+    // The report copies the result fields as the desktop's fields wrap them.
+    for (TMemo *memo : {ui.Memo1, ui.Memo2, ui.Memo3, ui.Memo4, ui.Memo5})
+        memo->KeepReportWrap();
+
+    releaseFixedWindow(&form);
+    form.setMinimumSize(0, 0);
+    form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    enlargeTexts(form);
+
+    for (const auto &[page, boxes] : Pages) {
+        auto *column = new QVBoxLayout(control(form, page));
+        column->setContentsMargins(Margin, Margin, Margin, Margin);
+        for (QStringView box : boxes)
+            column->addWidget(control(form, box));
+        column->addStretch();
+    }
+    for (const Grid *grid : {&QuickPage, &FinePage})
+        placeGrid(form, control(form, grid->parent), *grid);
+    for (const Grid &grid : GroupBoxes)
+        placeGrid(form, control(form, grid.parent), grid);
+    for (const QStringView box :
+         {u"GroupBox1", u"GroupBox7", u"GroupBox3", u"GroupBox6", u"GroupBox2", u"GroupBox5"})
+        clearCaption(control(form, box));
+    // Below its caption the radio group shares its height among its items, a target each.
+    ui.RadioGroup1->setMinimumHeight(ui.RadioGroup1->fontMetrics().height() + 6 +
+                                     int(ui.RadioGroup1->Items().size()) * TouchTarget);
+
+    for (TUpDown *stepper : form.findChildren<TUpDown *>())
+        stepper->setFixedSize(StepperSize);
+    for (QLineEdit *litres : {ui.Edit2, ui.Edit4, ui.Edit6, ui.Edit8, ui.Edit10, ui.Edit12})
+        litres->setMinimumWidth(60);
+    ui.TrackBar1->setMinimumHeight(TouchTarget + 12);
+    ui.ComboBox2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    // The page control as high as the page shown, not as the highest page.
+    const auto fitPage = [this] {
+        for (int i = 0; i < m_ui.PageControl1->count(); ++i) {
+            const auto policy = i == m_ui.PageControl1->currentIndex() ? QSizePolicy::Preferred
+                                                                       : QSizePolicy::Ignored;
+            m_ui.PageControl1->widget(i)->setSizePolicy(policy, policy);
+        }
+        m_ui.PageControl1->updateGeometry();
+    };
+    connect(ui.PageControl1, &QTabWidget::currentChanged, this, fitPage);
+    fitPage();
+
+    QTabBar *tabs = ui.PageControl1->tabBar();
+    tabs->setExpanding(true);
+    tabs->setUsesScrollButtons(false);
+    tabs->setElideMode(Qt::ElideNone);
+    for (int i = 0; i < ui.PageControl1->count(); ++i)
+        m_tabTexts.append(ui.PageControl1->tabText(i));
+
+    placeGrid(form, ui.Bevel1, Results);
+    ui.Bevel1->layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    for (const ResultField &field : ResultFields)
+        (ui.*field.Memo)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ui.Memo1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    for (TMemo *memo : {ui.Memo1, ui.Memo2, ui.Memo3, ui.Memo4, ui.Memo5}) {
+        connect(memo, &QPlainTextEdit::textChanged, this, [this] { fitResultFields(); });
+        memo->installEventFilter(this);
+    }
+
+    m_chart = new QWidget;
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{ui.Bevel2, ui.PaintBox1, ui.StaticText5, ui.StaticText6})
+        widget->setParent(m_chart);
+    for (const AxisLabel &label : AxisLabels)
+        control(form, label.name)->setParent(m_chart);
+
+    auto *commands = new QWidget;
+    auto *commandRow = new QHBoxLayout(commands);
+    commandRow->setContentsMargins(0, 0, 0, 0);
+    auto *buttons = new QWidget;
+    placeGrid(form, buttons, Commands);
+    commandRow->addWidget(buttons, 1, Qt::AlignTop);
+    commandRow->addWidget(ui.Panel1, 0, Qt::AlignTop);
+    for (THemisphereButton *button :
+         {ui.HemisphereButton1, ui.HemisphereButton2, ui.HemisphereButton3, ui.HemisphereButton4})
+        button->setFixedSize(CommandButtonSize);
+    for (QLabel *caption : {ui.Label14, ui.Label23, ui.Label24, ui.Label25}) {
+        // The caption runs the command too: a target as high as its button, as wide as the row.
+        caption->setMinimumHeight(CommandButtonSize.height());
+        caption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    ui.Panel1->setFixedSize(ui.Panel1->size());
+
+    auto *header = new QWidget;
+    placeGrid(form, header, Header);
+    ui.Memo2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto *inputs = new QWidget;
+    auto *inputColumn = new QVBoxLayout(inputs);
+    inputColumn->setContentsMargins(0, 0, 0, 0);
+    inputColumn->addWidget(ui.PageControl1);
+    inputColumn->addStretch();
+    auto *outputs = new QWidget;
+    auto *outputColumn = new QVBoxLayout(outputs);
+    outputColumn->setContentsMargins(0, 0, 0, 0);
+    outputColumn->addWidget(ui.Bevel1);
+    outputColumn->addWidget(m_chart);
+    outputColumn->addWidget(commands);
+    outputColumn->addStretch();
+
+    auto *sheet = new QWidget;
+    m_columns = new QBoxLayout(QBoxLayout::TopToBottom, sheet);
+    m_columns->setContentsMargins(SheetMargin, SheetMargin, SheetMargin, SheetMargin);
+    m_columns->setSpacing(Margin);
+    // Grows the sheet at once when a field or a page grows, rather than squeezing what it holds.
+    m_columns->setSizeConstraint(QLayout::SetMinimumSize);
+    m_columns->addWidget(inputs, 1);
+    m_columns->addWidget(outputs, 1);
+
+    m_scroll = new QScrollArea;
+    m_scroll->setObjectName(u"TouchScrollArea"_s);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    // No scroll bars, as on a phone: a finger drags, a mouse has its wheel, and a field that takes
+    // the focus is brought into view. The column keeps the whole width of the screen.
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(sheet);
+    m_scroll->setBackgroundRole(QPalette::Window);
+    m_scroll->viewport()->setBackgroundRole(QPalette::Window);
+    sheet->setBackgroundRole(QPalette::Window);
+    // A finger's drag scrolls; a mouse has the scroll bar and its wheel.
+    QScroller::grabGesture(m_scroll->viewport(), QScroller::TouchGesture);
+    // A field that takes the focus (by Tab, by a tap) is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && m_scroll->widget()->isAncestorOf(now))
+            m_scroll->ensureWidgetVisible(now, Margin, Margin);
+    });
+
+    ui.StatusBar1->SetStacked(true);
+
+    auto *window = new QVBoxLayout(&form);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addWidget(header);
+    window->addWidget(m_scroll, 1);
+    window->addWidget(ui.StatusBar1);
+
+    // The order of the keyboard follows the screen: the maximum, the page, the other results.
+    QWidget::setTabOrder(ui.Memo2, tabs);
+    QWidget::setTabOrder(ui.TrackBar1, ui.Memo3);
+    QWidget::setTabOrder(ui.Memo3, ui.Memo4);
+    QWidget::setTabOrder(ui.Memo4, ui.Memo5);
+    QWidget::setTabOrder(ui.Memo5, ui.Memo1);
+
+    form.installEventFilter(this);
+    arrange();
+}
+
+bool TouchLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_form && event->type() == QEvent::Resize)
+        arrange();
+    else if (watched != &m_form && event->type() == QEvent::Resize)
+        fitResultFields();
+    return false;
+}
+
+void TouchLayout::arrange()
+{
+    const int width = m_form.width();
+    const bool twoColumns = width > OneColumnUpTo;
+    m_columns->setDirection(twoColumns ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // The width a column gets: the window's, less the margins.
+    const int sheetWidth = width;
+    const int columnWidth =
+        twoColumns ? (sheetWidth - 2 * SheetMargin - Margin) / 2 : sheetWidth - 2 * SheetMargin;
+    placeTabs(columnWidth);
+    placeChart(columnWidth);
+    fitResultFields();
+}
+
+// The tabs share the column; where their one-line texts do not fit, the hyphenated ones break
+// after the hyphen.
+void TouchLayout::placeTabs(int width)
+{
+    QTabBar *tabs = m_ui.PageControl1->tabBar();
+    int oneLine = 0;
+    for (const QString &text : m_tabTexts) {
+        oneLine += tabs->fontMetrics().horizontalAdvance(text) +
+                   2 * tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+    }
+    const bool broken = oneLine > width - 8;
+    for (int i = 0; i < m_tabTexts.size(); ++i) {
+        QString text = m_tabTexts[i];
+        if (broken)
+            text.replace(u"-"_s, u"-\n"_s);
+        if (m_ui.PageControl1->tabText(i) != text)
+            m_ui.PageControl1->setTabText(i, text);
+    }
+}
+
+// The chart at as many whole device pixels per pixel as the column holds (at most two window
+// pixels), its labels around it.
+void TouchLayout::placeChart(int width)
+{
+    int labelWidth = 0;
+    for (const AxisLabel &label : AxisLabels) {
+        auto *text = static_cast<QLabel *>(control(m_form, label.name));
+        text->adjustSize();
+        if (label.perMille >= 0)
+            labelWidth = qMax(labelWidth, text->width());
+    }
+    m_ui.StaticText5->adjustSize();
+    m_ui.StaticText6->adjustSize();
+    const int lineHeight = m_ui.StaticText5->height();
+    const int lastLabel = m_ui.StaticText12->width() / 2 + 1;
+    const int room = qMax(1, width - labelWidth - 4 - lastLabel - 2 * Margin);
+    const qreal ratio = m_form.devicePixelRatioF();
+    const int devicePixels = qMin(int(std::floor(room * ratio / ChartWidth)), int(2 * ratio));
+    QSize shown;
+    if (devicePixels >= 1) {
+        const qreal scale = devicePixels / ratio;
+        shown = QSize(int(std::ceil(ChartWidth * scale)), int(std::ceil(ChartHeight * scale)));
+    } else {
+        shown = QSize(room, room * ChartHeight / ChartWidth);
+    }
+    const qreal scale = qreal(shown.width()) / ChartWidth;
+    m_ui.PaintBox1->SetCanvasSize({ChartWidth, ChartHeight}, qMax(0, devicePixels));
+
+    const int left = Margin + labelWidth + 4;
+    const int top = lineHeight + 2;
+    m_ui.PaintBox1->setGeometry(left, top, shown.width(), shown.height());
+    m_ui.Bevel2->setGeometry(left - 1, top - 1, shown.width() + 2, shown.height() + 1);
+    m_ui.StaticText5->move(Margin, 0);
+    // Per-mille labels as close as one above another can stand: every second one where the
+    // rows lie closer than the digits are high.
+    const bool everyLevel = 19 * scale >= m_ui.StaticText17->height() - 2;
+    int below = top + shown.height() + 1;
+    for (const AxisLabel &label : AxisLabels) {
+        QWidget *text = control(m_form, label.name);
+        if (label.perMille >= 0) {
+            const int row = ChartBaseline - PerMilleToY(label.perMille);
+            text->move(left - 4 - text->width(), top + int(row * scale) - text->height() / 2);
+            const bool odd = int(label.perMille) % 2 == 1;
+            text->setVisible(everyLevel || odd || label.perMille == 0);
+        } else {
+            const int column = HourToX(label.hours);
+            text->move(left + int(column * scale) - text->width() / 2, below);
+        }
+    }
+    below += m_ui.StaticText8->height();
+    m_ui.StaticText6->move(left + shown.width() - m_ui.StaticText6->width(), below);
+    m_chart->setFixedSize(qMin(width, left + shown.width() + lastLabel + Margin),
+                          below + m_ui.StaticText6->height() + Margin);
+}
+
+// Each result field as high as its lines, as this column wraps them.
+void TouchLayout::fitResultFields()
+{
+    for (TMemo *memo : {m_ui.Memo1, m_ui.Memo2, m_ui.Memo3, m_ui.Memo4, m_ui.Memo5}) {
+        const int lines = qMax(1, int(memo->DisplayLines().size()));
+        const int height = lines * memo->fontMetrics().lineSpacing() +
+                           2 * int(memo->document()->documentMargin()) + 2;
+        if (memo->height() != height || memo->minimumHeight() != height)
+            memo->setFixedHeight(height);
+    }
+}
