@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "Hemibtn/hemisphere_accessible.h"
+#include "info_windows/touch_fit.h"
 #include "main_window/decorations.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/user_number_format.h"
@@ -35,17 +36,22 @@ Program::Program(FormKind form) : Program(userNumberFormat(), ErrorReporter(), f
 {}
 
 Program::Program(const NumberFormat &numberFormat, ErrorReporter reporter, FormKind form)
-    : Form1(numberFormat, std::move(reporter))
+    : Form1(numberFormat, std::move(reporter)), m_form(form)
 {
-    if (form == FormKind::Touch)
+    if (form == FormKind::Touch) {
         Form1.arrangeForTouch();
+        fitForTouch(&Form2, Form1.screen());
+    }
     Form1.setSecondaryWindows(&Form2, [this] { return &Form3(); });
 }
 
 TForm3 &Program::Form3()
 {
-    if (!m_form3)
+    if (!m_form3) {
         m_form3 = std::make_unique<TForm3>();
+        if (m_form == FormKind::Touch)
+            fitForTouch(m_form3.get(), Form1.screen());
+    }
     return *m_form3;
 }
 

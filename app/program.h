@@ -47,4 +47,5 @@ struct Program
 
 private:
     std::unique_ptr<TForm3> m_form3;
+    const FormKind m_form;
 };

@@ -1,13 +1,17 @@
 // The touch form of the main window: the same controls placed for a phone's screen and fingers.
 #include "app/program_start.h"
 #include "tests/program_fixture.h"
+#include "tests/when_modal.h"
 #include "tests/window_test.h"
 #include "toolkit/look/touch_style.h"
+#include "toolkit/runtime/error_box.h"
 #include "ui_Form1.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -103,13 +107,19 @@ class TouchFormTest : public WindowTest
     Q_OBJECT
 
 private slots:
+    void screenChoosesTheForm_data();
+    void screenChoosesTheForm();
     void formFitsThePhone_data();
     void formFitsThePhone();
     void steppingKeepsTheMaximumInView();
+    void chartStandsOnWholeDevicePixels_data();
+    void chartStandsOnWholeDevicePixels();
     void tapsGiveTheDesktopsResults();
     void reportIsTheDesktopsByteForByte_data();
     void reportIsTheDesktopsByteForByte();
     void turningKeepsEveryInput();
+    void otherWindowsFitAndCloseByATarget_data();
+    void otherWindowsFitAndCloseByATarget();
 
 private:
     void setUp() override
@@ -139,6 +149,26 @@ private:
 
     std::unique_ptr<ProgramFixture> m_touch;
 };
+
+void TouchFormTest::screenChoosesTheForm_data()
+{
+    QTest::addColumn<QSize>("screen"); // available to windows, in pixels of the window
+    QTest::addColumn<FormKind>("form");
+    QTest::newRow("phone") << QSize(390, 844) << FormKind::Touch;
+    QTest::newRow("phone turned") << QSize(844, 390) << FormKind::Touch;
+    QTest::newRow("desktop screen at 300 %") << QSize(640, 360) << FormKind::Touch;
+    QTest::newRow("the window's own size") << QSize(626, 387) << FormKind::Touch;
+    QTest::newRow("a small virtual screen") << QSize(640, 480) << FormKind::Desktop;
+    QTest::newRow("tablet turned") << QSize(1024, 768) << FormKind::Desktop;
+    QTest::newRow("full HD at 200 %") << QSize(960, 540) << FormKind::Desktop;
+}
+
+void TouchFormTest::screenChoosesTheForm()
+{
+    QFETCH(QSize, screen);
+    QFETCH(FormKind, form);
+    QCOMPARE(formFitting(screen), form);
+}
 
 void TouchFormTest::formFitsThePhone_data()
 {
@@ -239,6 +269,31 @@ void TouchFormTest::steppingKeepsTheMaximumInView()
     }
 }
 
+void TouchFormTest::chartStandsOnWholeDevicePixels_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("devicePixels"); // per pixel of the chart, on this screen of 3
+    QTest::newRow("Galaxy S9+") << QSize(320, 658) << 2;
+    QTest::newRow("iPhone 14 Pro Max") << QSize(430, 932) << 2;
+    QTest::newRow("iPad, in two columns") << QSize(768, 1024) << 2;
+    QTest::newRow("iPad turned") << QSize(1024, 768) << 3;
+}
+
+void TouchFormTest::chartStandsOnWholeDevicePixels()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, devicePixels);
+    showAt(size);
+    QTest::mouseClick(m_touch.get()->operator->()->UpDown1->upButton(), Qt::LeftButton);
+    TPaintBox *chart = m_touch.get()->operator->()->PaintBox1;
+    QImage shown = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    const QImage drawn = chart->bitmap().image().convertToFormat(QImage::Format_RGB32);
+    const QSize enlarged = drawn.size() * devicePixels;
+    QVERIFY(shown.width() >= enlarged.width() && shown.height() >= enlarged.height());
+    QCOMPARE(shown.copy(QRect(QPoint(0, 0), enlarged)), drawn.scaled(enlarged));
+}
+
 void TouchFormTest::tapsGiveTheDesktopsResults()
 {
     // The same taps on both forms: the same handlers ran if the fields and the chart agree.
@@ -313,6 +368,48 @@ void TouchFormTest::turningKeepsEveryInput()
         QCOMPARE(ui.PageControl1->currentIndex(), 3);
         QCOMPARE(m_touch->results(), results);
     }
+}
+
+void TouchFormTest::otherWindowsFitAndCloseByATarget_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("info") << u"info"_s;
+    QTest::newRow("formulas") << u"formulas"_s;
+    QTest::newRow("message") << u"message"_s;
+}
+
+void TouchFormTest::otherWindowsFitAndCloseByATarget()
+{
+    QFETCH(QString, window);
+    showAt({390, 844});
+    const QRect screen = m_touch->form->screen()->availableGeometry();
+    bool seen = false;
+    whenModal(m_touch->form, [&](QWidget *modal) {
+        seen = true;
+        const auto close = [&]() -> QAbstractButton * {
+            if (auto *button = modal->findChild<QPushButton *>(u"Button1"_s))
+                return button;
+            return modal->findChild<QDialogButtonBox *>()->buttons().constFirst();
+        }();
+        QVERIFY(screen.contains(modal->frameGeometry()) || screen.contains(modal->geometry()));
+        QVERIFY(modal->rect().contains(QRect(close->mapTo(modal, QPoint(0, 0)), close->size())));
+        QVERIFY(close->width() >= TouchTarget && close->height() >= TouchTarget);
+        QVERIFY(!close->visibleRegion().isEmpty());
+        // Its own text at the form's size.
+        if (window == u"message"_s) {
+            for (QLabel *label : modal->findChildren<QLabel *>())
+                QVERIFY(label->text().isEmpty() || QFontInfo(label->font()).pixelSize() >= 14);
+        }
+        QTest::mouseClick(close, Qt::LeftButton);
+    });
+    if (window == u"info"_s)
+        QTest::mouseClick(m_touch.get()->operator->()->HemisphereButton1, Qt::LeftButton);
+    else if (window == u"formulas"_s)
+        QTest::mouseClick(m_touch.get()->operator->()->HemisphereButton2, Qt::LeftButton);
+    else
+        showErrorBox(m_touch->form, u"'' ist kein gültiger Gleitkommawert."_s);
+    QVERIFY(seen);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 int main(int argc, char *argv[])
