@@ -333,6 +333,8 @@ TouchLayout::TouchLayout(Ui::Form1 &ui, QWidget &form) : QObject(&form), m_ui(ui
     m_scroll = new QScrollArea;
     m_scroll->setObjectName(u"TouchScrollArea"_s);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field; the scrolling part follows the focus.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     // No scroll bars, as on a phone: a finger drags, a mouse has its wheel, and a field that takes
     // the focus is brought into view. The column keeps the whole width of the screen.
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -360,11 +362,17 @@ TouchLayout::TouchLayout(Ui::Form1 &ui, QWidget &form) : QObject(&form), m_ui(ui
     window->addWidget(ui.StatusBar1);
 
     // The order of the keyboard follows the screen: the maximum, the page, the other results.
-    QWidget::setTabOrder(ui.Memo2, tabs);
-    QWidget::setTabOrder(ui.TrackBar1, ui.Memo3);
-    QWidget::setTabOrder(ui.Memo3, ui.Memo4);
-    QWidget::setTabOrder(ui.Memo4, ui.Memo5);
-    QWidget::setTabOrder(ui.Memo5, ui.Memo1);
+    // The pages' fields keep the desktop's order among themselves, as the chain holds it from
+    // the tabs on.
+    QList<QWidget *> chain{ui.Memo2, tabs};
+    for (QWidget *widget = tabs->nextInFocusChain(); widget != tabs;
+         widget = widget->nextInFocusChain()) {
+        if (ui.PageControl1->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
+            chain.append(widget);
+    }
+    chain << ui.Memo3 << ui.Memo4 << ui.Memo5 << ui.Memo1;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 
     form.installEventFilter(this);
     arrange();

@@ -118,6 +118,7 @@ private slots:
     void reportIsTheDesktopsByteForByte_data();
     void reportIsTheDesktopsByteForByte();
     void turningKeepsEveryInput();
+    void keyboardFollowsTheScreen();
     void otherWindowsFitAndCloseByATarget_data();
     void otherWindowsFitAndCloseByATarget();
 
@@ -368,6 +369,40 @@ void TouchFormTest::turningKeepsEveryInput()
         QCOMPARE(ui.PageControl1->currentIndex(), 3);
         QCOMPARE(m_touch->results(), results);
     }
+}
+
+void TouchFormTest::keyboardFollowsTheScreen()
+{
+    showAt({390, 844});
+    const Ui::Form1 &ui = *m_touch->operator->();
+    m_touch->form->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), ui.Memo2);
+    QList<QWidget *> visited;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget());
+    }
+    // From the pinned maximum to the page, then the results below it.
+    const QList<QWidget *> expected{ui.PageControl1->tabBar(),
+                                    ui.Edit2,
+                                    ui.Edit4,
+                                    ui.Edit10,
+                                    ui.Edit8,
+                                    ui.Edit12,
+                                    ui.Edit6,
+                                    ui.Memo3,
+                                    ui.Memo4,
+                                    ui.Memo5,
+                                    ui.Memo1,
+                                    ui.Memo2};
+    QCOMPARE(visited, expected);
+
+    // The command keys reach the commands from a field, as on the desktop.
+    QGuiApplication::clipboard()->clear();
+    ui.Edit2->setFocus();
+    QTest::keyClick(ui.Edit2, Qt::Key_K, Qt::AltModifier);
+    QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith(u"Berechnete Daten"_s));
+    QCOMPARE(ui.Edit2->text(), u"0"_s);
 }
 
 void TouchFormTest::otherWindowsFitAndCloseByATarget_data()
