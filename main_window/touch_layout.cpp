@@ -378,6 +378,14 @@ TouchLayout::TouchLayout(Ui::Form1 &ui, QWidget &form) : QObject(&form), m_ui(ui
     arrange();
 }
 
+// The gesture's recognizer, registered for the scrolling part, is the application's until given
+// back.
+TouchLayout::~TouchLayout()
+{
+    if (m_scroll)
+        QScroller::ungrabGesture(m_scroll->viewport());
+}
+
 bool TouchLayout::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &m_form && event->type() == QEvent::Resize)

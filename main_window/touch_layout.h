@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QScrollArea>
 #include <QStringList>
 
 class QBoxLayout;
-class QScrollArea;
 class QWidget;
 namespace Ui {
 class Form1;
@@ -19,6 +20,7 @@ class TouchLayout : public QObject
 {
 public:
     TouchLayout(Ui::Form1 &ui, QWidget &form);
+    ~TouchLayout() override;
     Q_DISABLE_COPY_MOVE(TouchLayout)
 
     // The widest window that still gets one column.
@@ -37,7 +39,7 @@ private:
 
     Ui::Form1 &m_ui;
     QWidget &m_form;
-    QScrollArea *m_scroll = nullptr;
+    QPointer<QScrollArea> m_scroll;
     QBoxLayout *m_columns = nullptr;
     QWidget *m_chart = nullptr;
     QStringList m_tabTexts;
