@@ -311,6 +311,8 @@ TouchLayout::TouchLayout(Ui::Form1 &ui, QWidget &form) : QObject(&form), m_ui(ui
     auto *inputs = new QWidget;
     auto *inputColumn = new QVBoxLayout(inputs);
     inputColumn->setContentsMargins(0, 0, 0, 0);
+    // As high as its page, the column's room to spare below it.
+    ui.PageControl1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     inputColumn->addWidget(ui.PageControl1);
     inputColumn->addStretch();
     auto *outputs = new QWidget;
@@ -351,8 +353,6 @@ TouchLayout::TouchLayout(Ui::Form1 &ui, QWidget &form) : QObject(&form), m_ui(ui
         if (now && m_scroll->widget()->isAncestorOf(now))
             m_scroll->ensureWidgetVisible(now, Margin, Margin);
     });
-
-    ui.StatusBar1->SetStacked(true);
 
     auto *window = new QVBoxLayout(&form);
     window->setContentsMargins(0, 0, 0, 0);
@@ -404,6 +404,19 @@ void TouchLayout::arrange()
     const int sheetWidth = width;
     const int columnWidth =
         twoColumns ? (sheetWidth - 2 * SheetMargin - Margin) / 2 : sheetWidth - 2 * SheetMargin;
+    // The status bar's panels side by side where there is room for the longest hint, one below
+    // the other where not.
+    if (twoColumns) {
+        m_ui.StatusBar1->SetStacked(false);
+        const QString notice = m_ui.StatusBar1->PanelText(0);
+        const int first = m_ui.StatusBar1->fontMetrics().horizontalAdvance(notice) + 12;
+        m_ui.StatusBar1->SetPanelWidths({qMax(first, width / 3), 0});
+        m_ui.StatusBar1->setFixedHeight(m_ui.StatusBar1->fontMetrics().height() + 8);
+    } else {
+        m_ui.StatusBar1->setMinimumHeight(0);
+        m_ui.StatusBar1->setMaximumHeight(QWIDGETSIZE_MAX);
+        m_ui.StatusBar1->SetStacked(true);
+    }
     placeTabs(columnWidth);
     placeChart(columnWidth);
     fitResultFields();
