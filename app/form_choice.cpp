@@ -1,5 +1,6 @@
 #include "app/form_kind.h"
 
+#include "app/coarse_pointer.h"
 #include "toolkit/look/touch_style.h"
 
 #include <QGuiApplication>
@@ -27,7 +28,8 @@ FormKind formFitting(const QScreen *screen)
 
 FormKind chooseForm(std::optional<FormKind> asked)
 {
-    const FormKind form = asked.value_or(formFitting(QGuiApplication::primaryScreen()));
+    const FormKind form = asked.value_or(
+        primaryPointerIsCoarse() ? FormKind::Touch : formFitting(QGuiApplication::primaryScreen()));
     if (form == FormKind::Touch)
         useTouchLook();
     return form;

@@ -19,6 +19,7 @@ class QScreen;
 FormKind formFitting(const QScreen *screen);
 FormKind formFitting(QSize availableScreen);
 
-// At start, once the application exists: the form asked for, else the one fitting the primary
-// screen; for the touch form the look of TouchStyle is set up as well.
+// At start, once the application exists: the form asked for, else the touch form where a finger
+// is the primary pointer (in the browser) and otherwise the one fitting the primary screen; for
+// the touch form the look of TouchStyle is set up as well.
 FormKind chooseForm(std::optional<FormKind> asked);

@@ -57,10 +57,14 @@ TForm3 &Program::Form3()
 
 void Program::show()
 {
-    // The touch form fills the screen, as a phone's app does.
+    // The touch form fills the screen, as a phone's app does, also once the screen is turned or
+    // the browser's window resized.
     if (Form1.touchForm()) {
-        if (const QScreen *screen = Form1.screen())
+        if (QScreen *screen = Form1.screen()) {
             Form1.setGeometry(screen->availableGeometry());
+            QObject::connect(screen, &QScreen::availableGeometryChanged, &Form1,
+                             [this](const QRect &available) { Form1.setGeometry(available); });
+        }
     }
     Form1.show();
     Form1.activateWindow();
