@@ -40,7 +40,7 @@ Program::Program(const NumberFormat &numberFormat, ErrorReporter reporter, FormK
 {
     if (form == FormKind::Touch) {
         Form1.arrangeForTouch();
-        fitForTouch(&Form2, Form1.screen());
+        reflowForTouch(&Form2, Form1.screen());
     }
     Form1.setSecondaryWindows(&Form2, [this] { return &Form3(); });
 }

@@ -31,7 +31,7 @@ tap() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
 info=$(timeout "$(scaled 30)" xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
 main=$(timeout "$(scaled 10)" xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' | head -n1)
 xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: //p' >"$out.size"
-tap "$info" 468 642 # "Schließen", a finger's height
+tap "$info" 536 802 # "Schließen", a finger's height, below the lines
 if xdotool search --onlyvisible --name '^Info$' >/dev/null; then
     echo "the info window is still open" >"$out.fail"
 fi

@@ -431,10 +431,13 @@ void TouchFormTest::otherWindowsFitAndCloseByATarget()
         QVERIFY(close->width() >= TouchTarget && close->height() >= TouchTarget);
         QVERIFY(!close->visibleRegion().isEmpty());
         // Its own text at the form's size.
-        if (window == u"message"_s) {
+        if (window != u"formulas"_s) {
             for (QLabel *label : modal->findChildren<QLabel *>())
                 QVERIFY(label->text().isEmpty() || QFontInfo(label->font()).pixelSize() >= 14);
         }
+        const QString shots = qEnvironmentVariable("PEGULON_TOUCH_SHOTS");
+        if (!shots.isEmpty())
+            modal->grab().save(QDir(shots).filePath(window + u".png"_s));
         QTest::mouseClick(close, Qt::LeftButton);
     });
     if (window == u"info"_s)
