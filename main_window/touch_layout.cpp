@@ -37,8 +37,12 @@ constexpr QSize CommandButtonSize(48, 48);
 
 QWidget *control(QWidget &form, QStringView name)
 {
+    // A name of the tables that is no control of Form1.ui is a mistake of the tables, found by
+    // every start of the touch form.
     auto *widget = form.findChild<QWidget *>(name.toString());
-    Q_ASSERT_X(widget, "touch layout", "a name of the tables is no control of the layout");
+    if (!widget)
+        qFatal("The touch layout names %s, which Form1.ui does not have",
+               qPrintable(name.toString()));
     return widget;
 }
 
