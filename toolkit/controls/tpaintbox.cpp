@@ -1,5 +1,6 @@
 #include "toolkit/controls/tpaintbox.h"
 
+#include "toolkit/graphics/painted_in_bands.h"
 #include "toolkit/graphics/tcanvas.h"
 
 #include <QPainter>
@@ -59,5 +60,7 @@ void TPaintBox::paintEvent(QPaintEvent *)
     }
     m_showOnly = false;
     QPainter painter(this);
-    painter.drawImage(0, 0, m_bitmap.image());
+    const QImage &image = m_bitmap.image();
+    paintInBands(painter, image.rect(),
+                 [&image](QPainter &painter) { painter.drawImage(0, 0, image); });
 }
