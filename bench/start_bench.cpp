@@ -4,7 +4,8 @@
 // and the bare window with one line of text, which shows what drawing any text costs. Run without
 // arguments it starts the three in turns, a moment apart, and prints the medians of the main
 // window's first frame and the info window's paint (from the fork), the process's CPU time and
-// its peak memory, each against the bare window's, and the machine's load.
+// its peak memory, each against the bare window's, the program's against the window with text,
+// and the machine's load.
 //   start_bench [rounds]      the comparison (default 15 rounds; offscreen unless a display is set)
 //   start_bench --program     one start of the program
 //   start_bench --bare        one start of the bare window
@@ -189,13 +190,18 @@ int main(int argc, char **argv)
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("%d rounds on %s, load %.2f before\n", rounds, platform ? platform : "the display",
                 load[0]);
-    std::printf("%-26s %9s %9s %7s %11s %7s\n", "median", "program", "bare", "ratio", "bare+text",
-                "ratio");
+    std::printf("%-26s %9s %9s %7s %11s %7s %9s\n", "median", "program", "bare", "ratio",
+                "bare+text", "ratio", "prog/text");
+    // The last column: the program against the bare window with text, start by start in the same
+    // round (the pairwise median), which the machine's changing load touches least.
     const auto line = [](const char *what, const auto &values) {
         const double program = median(values[0]), bare = median(values[1]),
                      text = median(values[2]);
-        std::printf("%-26s %9.1f %9.1f %7.2f %11.1f %7.2f\n", what, program, bare, program / bare,
-                    text, text / bare);
+        std::vector<double> pairs;
+        for (std::size_t i = 0; i < values[0].size(); ++i)
+            pairs.push_back(values[0][i] / values[2][i]);
+        std::printf("%-26s %9.1f %9.1f %7.2f %11.1f %7.2f %9.2f\n", what, program, bare,
+                    program / bare, text, text / bare, median(pairs));
     };
     line("main window's frame, ms", frame);
     line("info window painted, ms", last);

@@ -1,5 +1,7 @@
 #include "main_window/decorations.h"
 
+#include "toolkit/graphics/painted_in_bands.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -95,8 +97,10 @@ QPixmap glassPicture()
     QPixmap picture(58, 181);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawBeerGlass(painter, QRectF(2, 2, 54, 177));
+    paintInBands(painter, picture.rect(), [](QPainter &painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawBeerGlass(painter, QRectF(2, 2, 54, 177));
+    });
     return picture;
 }
 
@@ -104,14 +108,16 @@ QPixmap bottlesPicture()
 {
     QPixmap picture(84, 112);
     QPainter painter(&picture);
-    QLinearGradient night(0, 0, 0, 112);
-    night.setColorAt(0, QColor(0x10, 0x18, 0x40));
-    night.setColorAt(1, QColor(0x00, 0x00, 0x00));
-    painter.fillRect(picture.rect(), night);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawBottle(painter, QRectF(6, 20, 22, 88), QColor(0x20, 0x80, 0x30));
-    drawBottle(painter, QRectF(31, 8, 24, 100), QColor(0x90, 0x50, 0x10));
-    drawBottle(painter, QRectF(58, 30, 20, 78), QColor(0x60, 0x70, 0xC0));
+    paintInBands(painter, picture.rect(), [&picture](QPainter &painter) {
+        QLinearGradient night(0, 0, 0, 112);
+        night.setColorAt(0, QColor(0x10, 0x18, 0x40));
+        night.setColorAt(1, QColor(0x00, 0x00, 0x00));
+        painter.fillRect(picture.rect(), night);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawBottle(painter, QRectF(6, 20, 22, 88), QColor(0x20, 0x80, 0x30));
+        drawBottle(painter, QRectF(31, 8, 24, 100), QColor(0x90, 0x50, 0x10));
+        drawBottle(painter, QRectF(58, 30, 20, 78), QColor(0x60, 0x70, 0xC0));
+    });
     return picture;
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/text/math_errors.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 
@@ -66,6 +67,8 @@ std::string_view EffectTextFor(double maxPerMille)
 
 CalcResult Calculate(const CalcInput &input)
 {
+    // A thread whose x87 unit rounds to doubles would give other results and texts (extended.h).
+    assert(extendedHasItsPrecision());
     CalcResult result;
 
     Extended quickSum = 0;

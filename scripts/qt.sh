@@ -111,15 +111,8 @@ configuration || {
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
 mkdir -p -- "$cache"
-# One build of a target at a time: a second run waits, then finds the first one's result. The
-# Windows Qt's lock keeps the name it had when Windows was the only target, so that a build
-# started by an older copy of this script and one started by this copy exclude each other.
-if [ "$target" = windows ]; then
-    lock=$cache/.lock
-else
-    lock=$cache/.lock-$target
-fi
-exec 9>"$lock"
+# One build of a target at a time: a second run waits, then finds the first one's result.
+exec 9>"$cache/.lock-$target"
 flock 9
 if [ -d "$prefix" ]; then
     echo "$prefix"

@@ -1,7 +1,8 @@
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix).
-# Used for Qt's own cross build (scripts/windows_qt.sh) as well as for the program (the windows
+# Used for Qt's own cross build (scripts/qt.sh windows) as well as for the program (the windows
 # preset): one compiler for both, so that Qt's C++ runtime and the program's are the same.
-# A change to this file makes scripts/windows_qt.sh build Qt anew.
+# A change to this file, or another version of the compiler's package, makes scripts/qt.sh build
+# Qt anew.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -120,6 +120,8 @@ void TestModelProperty::givesFiniteResultsOrAKnownMessage()
 {
     const std::set<std::string> messages = {"Gleitkommadivision durch Null",
                                             "Ungültige Gleitkommaoperation", "Gleitkommaüberlauf"};
+    // Unqualified: SoftExtended brings its own (extended.h).
+    using std::isfinite;
     const NumberFormat german = germanNumberFormat();
     InputSource source(20261215);
     TBitmap bitmap(400, 98);
@@ -137,11 +139,11 @@ void TestModelProperty::givesFiniteResultsOrAKnownMessage()
             continue;
         }
         ++results;
-        QVERIFY(std::isfinite(result.AlcoholGrams));
-        QVERIFY(std::isfinite(result.MaxPerMille) && result.MaxPerMille >= 0);
-        QVERIFY(std::isfinite(result.HoursToMax));
-        QVERIFY(std::isfinite(result.SoberAfterHours));
-        QVERIFY(std::isfinite(result.ChartEndHours));
+        QVERIFY(isfinite(result.AlcoholGrams));
+        QVERIFY(isfinite(result.MaxPerMille) && result.MaxPerMille >= 0);
+        QVERIFY(isfinite(result.HoursToMax));
+        QVERIFY(isfinite(result.SoberAfterHours));
+        QVERIFY(isfinite(result.ChartEndHours));
 
         const ResultTexts texts = MakeResultTexts(result, german);
         for (const std::string *text : {&texts.MaxText, &texts.HoursToMaxText, &texts.AlcoholText,

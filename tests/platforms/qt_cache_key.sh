@@ -42,6 +42,24 @@ changed_by() { # file, then a sed expression that changes it
     mv "$work/saved" "$file"
     [ -n "$name" ] && [ "$name" != "$first" ]
 }
+# The name while dpkg answers another version for one package, as after an upgrade of it.
+name_with_upgraded() { # package
+    mkdir -p "$work/bin"
+    cat >"$work/bin/dpkg-query" <<EOF
+#!/usr/bin/env bash
+for argument; do
+    if [ "\$argument" = "$1" ]; then
+        echo "99:0-upgraded"
+        exit 0
+    fi
+done
+exec $(command -v dpkg-query) "\$@"
+EOF
+    chmod +x "$work/bin/dpkg-query"
+    PATH=$work/bin:$PATH where
+    rm "$work/bin/dpkg-query"
+}
+new_name() { [ -n "$1" ] && [ "$1" != "$first" ]; }
 added_patch() { # folder
     local patch=$work/repo/$1/added.patch
     echo "--- a/x" >"$patch"
@@ -62,6 +80,10 @@ check "windows: a changed toolchain file, a new name" \
     changed_by platforms/windows/toolchain.cmake 's/-posix/-win32/'
 check "windows: a changed configure option, a new name" \
     changed_by platforms/windows/qt/options.sh 's/-no-gif/-gif/'
+check "windows: another MinGW-w64 compiler, a new name" \
+    new_name "$(name_with_upgraded g++-mingw-w64-x86-64-posix)"
+check "windows: another emscripten, the same name" \
+    [ "$(name_with_upgraded emscripten)" = "$first" ]
 check "windows: restored files, the first name again" [ "$(where)" = "$first" ]
 windows_name=$first
 
@@ -73,8 +95,7 @@ check "web: the same configuration, the same name" [ "$(where)" = "$first" ]
 check "web: an added patch, a new name" added_patch platforms/web/qt
 check "web: a changed configure option, a new name" \
     changed_by platforms/web/qt/options.sh 's/-no-feature-thread/-feature-thread/'
-check "web: another emscripten, a new name" \
-    changed_by platforms/web/qt/options.sh 's/"emscripten /"emscripten 0 /'
+check "web: another emscripten, a new name" new_name "$(name_with_upgraded emscripten)"
 check "web: restored files, the first name again" [ "$(where)" = "$first" ]
 check "windows: a web option changes nothing of its name" \
     [ "$(target=windows where)" = "$windows_name" ]

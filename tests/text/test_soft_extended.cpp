@@ -1,22 +1,24 @@
 #include "toolkit/text/soft_extended.h"
 
+#include "tests/text/x87_operands.h"
+
 #include <QTest>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
-#include <random>
 
 // SoftExtended against the x87 unit, which rounds every operation of long doubles to 64 bits:
 // on x86 each sum, difference, product and quotient must be the hardware's, bit for bit. Elsewhere
-// long double is another format and there is nothing to compare with (the model's differential
-// run compares the WebAssembly build with the x86 one instead).
+// long double is another format and there is no unit to compare with here; the browser build's
+// results of the same operands are compared with the x86 build's (tests/extended_differential).
+// The ties need no unit and are checked everywhere.
 class TestSoftExtended : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init();
     void operationsEqualTheX87Unit_data();
     void operationsEqualTheX87Unit();
     void roundsTiesToEven();
@@ -24,54 +26,12 @@ private slots:
 
 namespace {
 
-// Operands of every 64-bit mantissa, where the hard cases lie: close magnitudes (cancellation),
-// magnitudes 60 to 70 and over 125 binary orders apart (the sticky bits), mantissas with long
-// runs of ones or zeros (carries and ties) and powers of two (where a difference drops below a
-// binary order and its last bit halves).
-class Operands
-{
-public:
-    explicit Operands(std::uint64_t seed) : m_random(seed) {}
-
-    long double next(int exponentSpread)
-    {
-        std::uint64_t mantissa = m_random() | (std::uint64_t(1) << 63);
-        switch (m_random() % 5) {
-        case 0:
-            mantissa |= (std::uint64_t(1) << (m_random() % 64)) - 1; // a run of ones
-            break;
-        case 1:
-            mantissa &= ~((std::uint64_t(1) << (m_random() % 63)) - 1); // a run of zeros
-            break;
-        case 2:
-            mantissa = (std::uint64_t(1) << 63) | (m_random() % 4); // a power of two, or next to
-            break;
-        default:
-            break;
-        }
-        const int exponent =
-            int(m_random() % std::uint64_t(2 * exponentSpread + 1)) - exponentSpread - 63;
-        const long double value = std::ldexp(static_cast<long double>(mantissa), exponent);
-        return m_random() % 2 ? -value : value;
-    }
-
-private:
-    std::mt19937_64 m_random;
-};
-
 bool sameBits(long double a, long double b)
 {
     return (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b));
 }
 
 } // namespace
-
-void TestSoftExtended::init()
-{
-    if (!(std::numeric_limits<long double>::digits == 64 &&
-          std::numeric_limits<long double>::is_iec559))
-        QSKIP("long double is not x87's format here");
-}
 
 void TestSoftExtended::operationsEqualTheX87Unit_data()
 {
@@ -83,8 +43,11 @@ void TestSoftExtended::operationsEqualTheX87Unit_data()
 
 void TestSoftExtended::operationsEqualTheX87Unit()
 {
+    if (!(std::numeric_limits<long double>::digits == 64 &&
+          std::numeric_limits<long double>::is_iec559))
+        QSKIP("long double is not x87's format here");
     QFETCH(int, spread);
-    Operands operands{std::uint64_t(spread)};
+    X87Operands operands{std::uint64_t(spread)};
     int differing = 0;
     for (int i = 0; i < 300000 && differing < 10; ++i) {
         const long double a = operands.next(spread);
@@ -101,8 +64,12 @@ void TestSoftExtended::operationsEqualTheX87Unit()
         for (const auto &result : results) {
             if (!sameBits(result.hardware, static_cast<long double>(result.software))) {
                 ++differing;
-                qWarning("%La %s %La: x87 %La, SoftExtended %La", a, result.name, b,
-                         result.hardware, static_cast<long double>(result.software));
+                // Qt's own formatting shows %La with six decimals, too few for the last bit.
+                char message[256];
+                std::snprintf(message, sizeof message, "%La %s %La: x87 %La, SoftExtended %La", a,
+                              result.name, b, result.hardware,
+                              static_cast<long double>(result.software));
+                qWarning("%s", message);
             }
             if (static_cast<double>(result.software) != static_cast<double>(result.hardware))
                 ++differing;

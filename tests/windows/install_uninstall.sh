@@ -3,8 +3,9 @@
 # the installer, run silently, installs exactly the portable zip's folder, a Start-menu entry and
 # its entry in Windows' list of programs; the installed program shows its main window; the exe,
 # the installer and the uninstaller carry the program's icon and version record. While the
-# program runs, the installer and the uninstaller, silent or not, change nothing and say why;
-# once it is closed the installer goes on, and its finish page starts the program. An uninstaller
+# program runs, the installer and the uninstaller, silent or not, change nothing and say why,
+# the installer also when the program is started between its pages; once it is closed the
+# installer goes on, and its finish page starts the program. An uninstaller
 # that cannot remove a file keeps its entry; run silently once nothing holds the files, it leaves
 # nothing of the program behind but a file of the user's own. Then the zip, unpacked into a
 # folder whose path has blanks and umlauts, starts from there without WINEPATH: every DLL and
@@ -145,7 +146,7 @@ window() { "${german[@]}" wine "$window_text" "$@" | tr -d '\r'; }
 # shows_refusal TITLE: the window says that Pegulon runs and offers to retry or to cancel.
 shows_refusal() {
     local title=$1 text
-    text=$(window "$title") || fail "no window '$title' shows"
+    text=$(window "$title" --showing Wiederholen) || fail "no window '$title' offers to retry"
     local message="Pegulon läuft gerade. Bitte schließen Sie Pegulon und wählen Sie dann „Wiederholen“."
     for line in "$message" Wiederholen Abbrechen; do
         grep -qxF "$line" <<<"$text" || fail "'$title' does not show '$line' but: $text"
@@ -158,10 +159,19 @@ ended_with() { # PID CODE WHAT
     ((status == $2)) || fail "$3 ended with $status, not $2"
 }
 
-"${german[@]}" wine "$place\\pegulon.exe" >"$work/running.log" 2>&1 &
-running=$!
-timeout "$(scaled 60)" xdotool search --sync --onlyvisible --name "$caption" >/dev/null ||
-    fail "the installed program did not show its main window"
+# start_installed: the installed Pegulon, running once its main window shows.
+start_installed() {
+    "${german[@]}" wine "$place\\pegulon.exe" >"$work/running.log" 2>&1 &
+    running=$!
+    timeout "$(scaled 60)" xdotool search --sync --onlyvisible --name "$caption" >/dev/null ||
+        fail "the installed program did not show its main window"
+}
+end_installed() {
+    kill "$running"
+    wait "$running" 2>/dev/null || true
+}
+
+start_installed
 before=$(state)
 
 status=0
@@ -183,17 +193,26 @@ window "Deinstallation von Pegulon" --press Abbrechen >/dev/null
 ended_with "$uninstaller" 2 "the uninstaller, cancelled while Pegulon ran,"
 [[ $(state) == "$before" ]] || fail "the cancelled uninstaller changed the installation"
 
-# The installer asked while Pegulon runs; the user closes it and retries, installs, and the finish
-# page starts the program.
+# The installer asked while Pegulon runs; the user closes it and retries. Between the pages
+# Pegulon is started again: the installer asks once more right before the first file, and
+# writes nothing. Closed again, the installer installs, and the finish page starts the program.
 "${german[@]}" wine "$setup" >/dev/null 2>&1 &
 installer=$!
 shows_refusal "Installation von Pegulon"
-kill "$running"
-wait "$running" 2>/dev/null || true
-for button in Wiederholen "Weiter >" Installieren; do
-    window "Installation von Pegulon" --press "$button" >/dev/null ||
-        fail "the installer shows no button $button"
-done
+end_installed
+press() {
+    window "Installation von Pegulon" --press "$1" >/dev/null ||
+        fail "the installer shows no button $1"
+}
+press Wiederholen
+press "Weiter >"
+start_installed
+press Installieren
+shows_refusal "Installation von Pegulon"
+[[ $(state) == "$before" ]] ||
+    fail "the installer changed the installation while Pegulon, started between its pages, ran"
+end_installed
+press Wiederholen
 finish=$(window "Installation von Pegulon" --showing "Pegulon ausführen" --press Fertigstellen) ||
     fail "the installer shows no finish page"
 grep -qxF "[x] Pegulon ausführen" <<<"$finish" ||

@@ -58,11 +58,6 @@ reader=$2
 out=$3
 e2e=$4
 source "$e2e/prelude.sh"
-# German number settings, as the report expects ("0,3 l"). Wine writes a new prefix's number
-# settings in the locale wineboot runs in, and a program started in another one may still read
-# those: every Wine process here runs in German.
-export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
-
 source "$e2e/../windows/wine_server.sh"
 start_wine_server
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a Windows program of the build under Wine at a screen DPI, as a Windows user sets 125 % or
 # 150 % in the display settings: the DPI goes where Windows keeps it, LogPixels in the user's
-# "Control Panel\Desktop" key, which Wine reads as each program starts.
+# "Control Panel\Desktop" key, which Wine 8 reads as each program starts (and, when the user has
+# none, "HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts").
 #
 #   scale_run.sh DPI EMULATOR PROGRAM [ARGS...]
 #

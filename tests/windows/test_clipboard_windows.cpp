@@ -1,3 +1,9 @@
+// The copy command's text on the Win32 clipboard, on Qt's Windows platform: the program writes it
+// there itself, as CF_UNICODETEXT, because Qt 6.4's Windows clipboard would put a CR before each
+// of the report's bare LFs. Read back through Win32 it holds the text exactly, and so does the
+// CF_TEXT that Windows derives from it for the programs that read only that, in the ANSI code
+// page (Windows-1252 on a German Windows); a clipboard held open by another thread leaves the
+// command's error.
 #include "toolkit/runtime/clipboard.h"
 #include "toolkit/runtime/clipboard_text_windows.h"
 

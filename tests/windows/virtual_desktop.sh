@@ -32,7 +32,6 @@ probe=$2
 work=$3
 e2e=$4
 source "$e2e/prelude.sh"
-export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 source "$e2e/../windows/wine_server.sh"
 start_wine_server
 # The probe runs in the program's desktop, where it sees the program's windows: Wine's setting

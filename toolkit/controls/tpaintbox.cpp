@@ -1,5 +1,6 @@
 #include "toolkit/controls/tpaintbox.h"
 
+#include "toolkit/graphics/painted_in_bands.h"
 #include "toolkit/graphics/tcanvas.h"
 
 #include <QPainter>
@@ -60,15 +61,18 @@ void TPaintBox::paintEvent(QPaintEvent *)
     }
     m_showOnly = false;
     QPainter painter(this);
+    const QImage &image = m_bitmap.image();
+    const auto draw = [&image](QPainter &painter) { painter.drawImage(0, 0, image); };
     if (m_canvasSize.isEmpty()) {
-        painter.drawImage(0, 0, m_bitmap.image());
+        paintInBands(painter, image.rect(), draw);
     } else if (m_devicePixels > 0) {
         const qreal scale = m_devicePixels / devicePixelRatioF();
         painter.scale(scale, scale);
-        painter.drawImage(0, 0, m_bitmap.image());
+        paintInBands(painter, image.rect(), draw);
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), m_bitmap.image());
+        paintInBands(painter, rect(),
+                     [this, &image](QPainter &painter) { painter.drawImage(rect(), image); });
     }
 }
 

@@ -1,8 +1,8 @@
 #include "toolkit/runtime/clipboard.h"
 
 #include "toolkit/runtime/clipboard_text_windows.h"
+#include "toolkit/runtime/qt_clipboard.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QString>
 
@@ -92,13 +92,6 @@ bool placeThroughWin32(const QString &text)
     return unicodeTextOfOpenClipboard() == unicode;
 }
 
-bool placeThroughQt(const QString &text)
-{
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setText(text);
-    return clipboard->text() == text;
-}
-
 } // namespace
 
 bool placeClipboardText(const QString &text)
@@ -107,5 +100,5 @@ bool placeClipboardText(const QString &text)
     // the program reads it there; the Win32 clipboard belongs to the windows platform alone.
     if (QGuiApplication::platformName() == u"windows"_s)
         return placeThroughWin32(text);
-    return placeThroughQt(text);
+    return placeThroughQtClipboard(text);
 }

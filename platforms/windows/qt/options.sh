@@ -31,6 +31,6 @@ cmake_options=(
     -DQT_HOST_PATH=/usr
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
-# Lines beyond the options and files that shape this Qt: none, the toolchain file names the
-# compiler.
-key_lines=()
+# The compiler with its C++ runtime, whose DLLs the program's package takes from the compiler
+# installed now: the toolchain file names the compiler, not its version.
+key_lines=("g++-mingw-w64-x86-64-posix $(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix 2>/dev/null || echo none)")
