@@ -33,6 +33,13 @@ const QStringList qtOptionsWithValue = {u"platform"_s,
 const QStringList qtFlags = {u"reverse"_s, u"widgetcount"_s, u"nograb"_s,
                              u"dograb"_s,  u"sync"_s,        u"testability"_s};
 
+const QString FormOption = u"form"_s;
+
+bool takesValue(const QString &name)
+{
+    return name == FormOption || qtOptionsWithValue.contains(name);
+}
+
 QString helpText()
 {
     return u"Aufruf: pegulon [Optionen]\n"
@@ -42,6 +49,9 @@ QString helpText()
            "Optionen:\n"
            "  -h, --help       Zeigt diese Hilfe an.\n"
            "  -v, --version    Zeigt die Version an.\n"
+           "  --form FORM      Zeigt das Hauptfenster als „touch“ (für Telefone und Tablets,\n"
+           "                   zum Scrollen und Tippen) oder als „desktop“. Ohne die Option\n"
+           "                   entscheidet der Bildschirm: das Fenster, wo es ganz hineinpasst.\n"
            "\n"
            "Dazu gelten die Optionen von Qt, etwa -style NAME (Fensterstil) und\n"
            "-platform NAME (Grafiksystem, z. B. xcb, wayland oder offscreen).\n"_s;
@@ -74,13 +84,34 @@ QString parseError(const QCommandLineParser &parser, const QStringList &argument
         if (!argument.startsWith(u'-'))
             continue;
         const QString name = optionName(argument);
-        if (qtOptionsWithValue.contains(name) && !argument.contains(u'=') &&
-            argument == arguments.constLast())
+        if (takesValue(name) && !argument.contains(u'=') && argument == arguments.constLast())
             return u"Der Option „%1“ fehlt ein Wert."_s.arg(argument);
-        if (!qtOptionsWithValue.contains(name) && argument.contains(u'='))
+        if (!takesValue(name) && argument.contains(u'='))
             return u"Die Option „%1“ nimmt keinen Wert an."_s.arg(writtenAs(arguments, name));
     }
     return u"Die Befehlszeile ist ungültig."_s;
+}
+
+std::optional<FormKind> formNamed(const QString &name)
+{
+    if (name == u"touch"_s)
+        return FormKind::Touch;
+    if (name == u"desktop"_s)
+        return FormKind::Desktop;
+    return std::nullopt;
+}
+
+void addOptions(QCommandLineParser &parser)
+{
+    // Qt's options are written with one dash (-style), and so are the X programs' before it.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(QStringList{u"h"_s, u"?"_s, u"help"_s}));
+    parser.addOption(QCommandLineOption(QStringList{u"v"_s, u"version"_s}));
+    parser.addOption(QCommandLineOption(FormOption, QString(), u"form"_s));
+    for (const QString &name : qtOptionsWithValue)
+        parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
+    for (const QString &name : qtFlags)
+        parser.addOption(QCommandLineOption(name));
 }
 
 CommandLineAnswer usageError(const QString &message)
@@ -93,16 +124,7 @@ CommandLineAnswer usageError(const QString &message)
 std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    // Qt's options are written with one dash (-style), and so are the X programs' before it.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{u"h"_s, u"?"_s, u"help"_s});
-    const QCommandLineOption version(QStringList{u"v"_s, u"version"_s});
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const QString &name : qtOptionsWithValue)
-        parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
-    for (const QString &name : qtFlags)
-        parser.addOption(QCommandLineOption(name));
+    addOptions(parser);
 
     if (!parser.parse(arguments))
         return usageError(parseError(parser, arguments));
@@ -111,9 +133,13 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments)
         return usageError(
             u"Unerwartetes Argument „%1“."_s.arg(parser.positionalArguments().constFirst()));
     }
-    if (parser.isSet(help))
+    if (parser.isSet(u"help"_s))
         return CommandLineAnswer{0, helpText(), {}};
-    if (parser.isSet(version)) {
+    if (parser.isSet(FormOption) && !formNamed(parser.value(FormOption))) {
+        return usageError(u"Die Option „%1“ kennt nur „touch“ und „desktop“, nicht „%2“."_s.arg(
+            writtenAs(arguments, FormOption), parser.value(FormOption)));
+    }
+    if (parser.isSet(u"version"_s)) {
         const FileVersion v = readFileVersion();
         return CommandLineAnswer{0, u"Pegulon %1.%2\n"_s.arg(v.major).arg(v.minor), {}};
     }
@@ -131,4 +157,21 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     std::fputs(answer->out.toLocal8Bit().constData(), stdout);
     std::fputs(answer->err.toLocal8Bit().constData(), stderr);
     return answer->exitCode;
+}
+
+std::optional<FormKind> askedForm(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(arguments) || !parser.isSet(FormOption))
+        return std::nullopt;
+    return formNamed(parser.value(FormOption));
+}
+
+std::optional<FormKind> askedForm(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return askedForm(arguments);
 }

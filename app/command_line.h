@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/form_kind.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,3 +24,9 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments)
 
 // The same for main(): prints the answer and gives its exit code.
 std::optional<int> answerCommandLine(int argc, char *argv[]);
+
+// The form of the main window the command line asks for (--form touch or --form desktop); empty
+// when it asks for none, so that the screen decides. Only for a command line that
+// answerCommandLine lets start.
+std::optional<FormKind> askedForm(const QStringList &arguments);
+std::optional<FormKind> askedForm(int argc, char *argv[]);

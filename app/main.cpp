@@ -6,8 +6,9 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> exitCode = answerCommandLine(argc, argv))
         return *exitCode;
+    const std::optional<FormKind> asked = askedForm(argc, argv);
     ProgramStart start(argc, argv);
-    Program program;
+    Program program(chooseForm(asked));
     program.show();
     return runUntilClosed(start.application());
 }

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "Hemibtn/hemisphere_accessible.h"
+#include "info_windows/touch_fit.h"
 #include "main_window/decorations.h"
 #include "toolkit/graphics/tfont.h"
 #include "toolkit/text/user_number_format.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -30,24 +32,40 @@ ApplicationSettings::ApplicationSettings(QApplication &app)
         app.installTranslator(&m_qtTexts);
 }
 
-Program::Program() : Program(userNumberFormat(), ErrorReporter())
+Program::Program(FormKind form) : Program(userNumberFormat(), ErrorReporter(), form)
 {}
 
-Program::Program(const NumberFormat &numberFormat, ErrorReporter reporter)
-    : Form1(numberFormat, std::move(reporter))
+Program::Program(const NumberFormat &numberFormat, ErrorReporter reporter, FormKind form)
+    : Form1(numberFormat, std::move(reporter)), m_form(form)
 {
+    if (form == FormKind::Touch) {
+        Form1.arrangeForTouch();
+        reflowForTouch(&Form2, Form1.screen());
+    }
     Form1.setSecondaryWindows(&Form2, [this] { return &Form3(); });
 }
 
 TForm3 &Program::Form3()
 {
-    if (!m_form3)
+    if (!m_form3) {
         m_form3 = std::make_unique<TForm3>();
+        if (m_form == FormKind::Touch)
+            fitForTouch(m_form3.get(), Form1.screen());
+    }
     return *m_form3;
 }
 
 void Program::show()
 {
+    // The touch form fills the screen, as a phone's app does, also once the screen is turned or
+    // the browser's window resized.
+    if (Form1.touchForm()) {
+        if (QScreen *screen = Form1.screen()) {
+            Form1.setGeometry(screen->availableGeometry());
+            QObject::connect(screen, &QScreen::availableGeometryChanged, &Form1,
+                             [this](const QRect &available) { Form1.setGeometry(available); });
+        }
+    }
     Form1.show();
     Form1.activateWindow();
 }

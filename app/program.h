@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/form_kind.h"
 #include "info_windows/tform2.h"
 #include "info_windows/tform3.h"
 #include "main_window/tform1.h"
@@ -32,9 +33,10 @@ struct Program
     TForm2 Form2;
 
     // The user's number settings and message boxes, as the program runs.
-    Program();
+    explicit Program(FormKind form = FormKind::Desktop);
     // Tests pass fixed number settings and a reporter that records the messages.
-    Program(const NumberFormat &numberFormat, ErrorReporter reporter);
+    Program(const NumberFormat &numberFormat, ErrorReporter reporter,
+            FormKind form = FormKind::Desktop);
     Q_DISABLE_COPY_MOVE(Program)
 
     // Shows the main window; its first activation shows the info window in front of it.
@@ -45,4 +47,5 @@ struct Program
 
 private:
     std::unique_ptr<TForm3> m_form3;
+    const FormKind m_form;
 };

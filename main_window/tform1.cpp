@@ -9,6 +9,7 @@
 #include "main_window/drink_table.h"
 #include "main_window/keyboard_commands.h"
 #include "main_window/result_fields.h"
+#include "main_window/touch_layout.h"
 #include "model/calc_model.h"
 #include "model/chart.h"
 #include "model/maker_texts.h"
@@ -48,7 +49,7 @@ QString fromUtf8(const std::string &text)
 
 std::string firstDisplayLine(const TMemo *memo)
 {
-    const QStringList lines = memo->DisplayLines();
+    const QStringList lines = memo->ReportLines();
     return lines.isEmpty() ? std::string() : lines.first().toStdString();
 }
 
@@ -421,15 +422,22 @@ void TForm1::HemisphereButton3Click()
     for (const QuickDrink &drink : QuickDrinks)
         report.QuickLitreTexts[drink.PagePosition] = ((*m_ui).*drink.Litres)->text().toStdString();
     readFineDrinks(*m_ui, report);
+    // As the desktop's fields wrap them, in either form.
     report.AlcoholText = firstDisplayLine(m_ui->Memo4);
     report.MaxText = firstDisplayLine(m_ui->Memo2);
     report.HoursToMaxText = firstDisplayLine(m_ui->Memo3);
     report.SoberText = firstDisplayLine(m_ui->Memo5);
-    for (const QString &line : m_ui->Memo1->DisplayLines())
+    for (const QString &line : m_ui->Memo1->ReportLines())
         report.EffectLines.push_back(line.toStdString());
 
     if (!placeClipboardText(fromUtf8(BuildReportText(report))))
         throw std::runtime_error("Die Zwischenablage konnte nicht beschrieben werden");
+}
+
+void TForm1::arrangeForTouch()
+{
+    if (!m_touchLayout)
+        m_touchLayout = new TouchLayout(*m_ui, *this);
 }
 
 void TForm1::setSecondaryWindows(TForm2 *info, std::function<TForm3 *()> formulas)

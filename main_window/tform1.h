@@ -10,6 +10,7 @@
 #include <memory>
 
 class QLineEdit;
+class TouchLayout;
 class TForm2;
 class TForm3;
 namespace Ui {
@@ -39,6 +40,11 @@ public:
     // show them do nothing.
     void setSecondaryWindows(TForm2 *info, std::function<TForm3 *()> formulas);
     void setSecondaryWindows(TForm2 *info, TForm3 *formulas);
+
+    // Places the same controls again as the touch form (main_window/touch_layout.h), once,
+    // before the window is first shown.
+    void arrangeForTouch();
+    bool touchForm() const { return m_touchLayout != nullptr; }
 
     // Test hook: called at the start of every recompute with its nesting depth (1 outermost).
     void setRecomputeProbe(std::function<void(int depth)> probe) { m_probe = std::move(probe); }
@@ -101,6 +107,7 @@ private:
     void setHint(const QString &text);
 
     const std::unique_ptr<Ui::Form1> m_ui;
+    TouchLayout *m_touchLayout = nullptr;
     TForm2 *m_infoWindow = nullptr;
     std::function<TForm3 *()> m_formulaWindow;
     // The first activation shows the info window; returns from a modal window do not.

@@ -59,15 +59,19 @@ struct ProgramFixture
     int runs = 0;
     int deepest = 0;
 
-    Program program{germanNumberFormat(), [this](const QString &message) {
-                        messages.append(message);
-                        if (onMessage)
-                            onMessage(message);
-                    }};
+    Program program;
     TForm1 *const form = &program.Form1;
     TForm2 *const info = &program.Form2;
 
-    explicit ProgramFixture(Start start = Shown)
+    explicit ProgramFixture(Start start = Shown, FormKind kind = FormKind::Desktop)
+        : program(
+              germanNumberFormat(),
+              [this](const QString &message) {
+                  messages.append(message);
+                  if (onMessage)
+                      onMessage(message);
+              },
+              kind)
     {
         form->setRecomputeProbe([this](int depth) {
             ++runs;

@@ -11,6 +11,8 @@ class TestCommandLine : public QObject
 private slots:
     void answersOrStarts_data();
     void answersOrStarts();
+    void formIsAskedFor_data();
+    void formIsAskedFor();
 };
 
 // exitCode -1: no answer, the program starts.
@@ -61,6 +63,17 @@ void TestCommandLine::answersOrStarts_data()
     QTest::newRow("value for a switch")
         << QStringList{u"--version=2"_s} << 2 << QString()
         << u"pegulon: Die Option „--version“ nimmt keinen Wert an."_s + moreHelp;
+    QTest::newRow("--form touch") << QStringList{u"--form"_s, u"touch"_s} << -1 << QString()
+                                  << QString();
+    QTest::newRow("-form=desktop")
+        << QStringList{u"-form=desktop"_s} << -1 << QString() << QString();
+    QTest::newRow("a form of no name")
+        << QStringList{u"--form"_s, u"phone"_s} << 2 << QString()
+        << u"pegulon: Die Option „--form“ kennt nur „touch“ und „desktop“, nicht „phone“."_s +
+               moreHelp;
+    QTest::newRow("a form without its value")
+        << QStringList{u"--form"_s} << 2 << QString()
+        << u"pegulon: Der Option „--form“ fehlt ein Wert."_s + moreHelp;
     QTest::newRow("a file name") << QStringList{u"bericht.txt"_s} << 2 << QString()
                                  << u"pegulon: Unerwartetes Argument „bericht.txt“."_s + moreHelp;
 }
@@ -84,6 +97,27 @@ void TestCommandLine::answersOrStarts()
     else
         QCOMPARE(answer->out, out);
     QCOMPARE(answer->err, err);
+}
+
+void TestCommandLine::formIsAskedFor_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("form"); // -1: none asked for, the screen decides
+    QTest::newRow("none") << QStringList{u"-style"_s, u"Fusion"_s} << -1;
+    QTest::newRow("touch") << QStringList{u"--form"_s, u"touch"_s} << int(FormKind::Touch);
+    QTest::newRow("desktop") << QStringList{u"--form=desktop"_s} << int(FormKind::Desktop);
+    QTest::newRow("beside Qt's options")
+        << QStringList{u"-platform"_s, u"xcb"_s, u"-form"_s, u"touch"_s} << int(FormKind::Touch);
+}
+
+void TestCommandLine::formIsAskedFor()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, form);
+    const std::optional<FormKind> asked = askedForm(QStringList{u"pegulon"_s} + arguments);
+    QCOMPARE(asked.has_value(), form >= 0);
+    if (asked)
+        QCOMPARE(int(*asked), form);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

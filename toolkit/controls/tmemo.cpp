@@ -31,15 +31,30 @@ int TMemo::wrapWidth() const
 
 QStringList TMemo::DisplayLines() const
 {
+    return linesAt(font(), wrapWidth());
+}
+
+QStringList TMemo::ReportLines() const
+{
+    return m_reportWidth < 0 ? DisplayLines() : linesAt(m_reportFont, m_reportWidth);
+}
+
+void TMemo::KeepReportWrap()
+{
+    m_reportFont = font();
+    m_reportWidth = wrapWidth();
+}
+
+QStringList TMemo::linesAt(const QFont &font, qreal width) const
+{
     QStringList lines;
     if (document()->isEmpty())
         return lines;
     QTextOption option = document()->defaultTextOption();
     option.setWrapMode(wordWrapMode());
-    const qreal width = wrapWidth();
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
-        QTextLayout layout(text, font());
+        QTextLayout layout(text, font);
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {

@@ -14,6 +14,16 @@ public:
     Q_DISABLE_COPY_MOVE(TMemo)
 
     QStringList DisplayLines() const;
+    // The lines as the field wrapped them when KeepReportWrap() was called, in the font and width
+    // it had then, whatever it has now; DisplayLines() until it is called.
+    QStringList ReportLines() const;
+    void KeepReportWrap();
     // The width the text is wrapped to.
     int wrapWidth() const;
+
+private:
+    QStringList linesAt(const QFont &font, qreal width) const;
+
+    QFont m_reportFont;
+    int m_reportWidth = -1;
 };

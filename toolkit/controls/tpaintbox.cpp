@@ -34,8 +34,9 @@ void TPaintBox::ClearToBackground()
 // A hidden widget gets its resize event only when shown, but the canvas is drawn on before.
 void TPaintBox::fitCanvas()
 {
-    const int w = qMax(1, width());
-    const int h = qMax(1, height());
+    const QSize size = m_canvasSize.isEmpty() ? this->size() : m_canvasSize;
+    const int w = qMax(1, size.width());
+    const int h = qMax(1, size.height());
     if (m_bitmap.Width() != w || m_bitmap.Height() != h)
         m_bitmap.SetSize(w, h);
 }
@@ -61,6 +62,23 @@ void TPaintBox::paintEvent(QPaintEvent *)
     m_showOnly = false;
     QPainter painter(this);
     const QImage &image = m_bitmap.image();
-    paintInBands(painter, image.rect(),
-                 [&image](QPainter &painter) { painter.drawImage(0, 0, image); });
+    const auto draw = [&image](QPainter &painter) { painter.drawImage(0, 0, image); };
+    if (m_canvasSize.isEmpty()) {
+        paintInBands(painter, image.rect(), draw);
+    } else if (m_devicePixels > 0) {
+        const qreal scale = m_devicePixels / devicePixelRatioF();
+        painter.scale(scale, scale);
+        paintInBands(painter, image.rect(), draw);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        paintInBands(painter, rect(),
+                     [this, &image](QPainter &painter) { painter.drawImage(rect(), image); });
+    }
+}
+
+void TPaintBox::SetCanvasSize(QSize size, int devicePixels)
+{
+    m_canvasSize = size;
+    m_devicePixels = devicePixels;
+    update();
 }

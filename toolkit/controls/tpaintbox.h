@@ -28,6 +28,11 @@ public:
     void Invalidate();
     bool painting() const { return m_painting; }
 
+    // A canvas of a fixed size whatever the widget's, shown with each of its pixels as
+    // devicePixels device pixels (a smaller or larger picture on whole device pixels); 0 fits the
+    // picture into the widget, smoothed. An empty size makes the canvas follow the widget again.
+    void SetCanvasSize(QSize size, int devicePixels);
+
 signals:
     void paint();
 
@@ -38,6 +43,8 @@ private:
     void fitCanvas();
 
     TBitmap m_bitmap;
+    QSize m_canvasSize;
+    int m_devicePixels = 1;
     bool m_painting = false;
     bool m_showOnly = false;
 };

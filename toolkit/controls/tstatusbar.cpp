@@ -29,6 +29,7 @@ void TStatusBar::SetPanelWidths(const QList<int> &widths)
         // Placed by hand, not through QStatusBar's own layout, whose margins and spacing are
         // not the platform's.
         label->show();
+        label->setWordWrap(m_stacked);
         m_panels.append(label);
     }
     m_widths = widths;
@@ -41,10 +42,31 @@ void TStatusBar::resizeEvent(QResizeEvent *event)
     placePanels();
 }
 
+void TStatusBar::SetStacked(bool stacked)
+{
+    m_stacked = stacked;
+    for (QLabel *label : m_panels)
+        label->setWordWrap(stacked);
+    placePanels();
+}
+
 void TStatusBar::placePanels()
 {
     constexpr int top = 2;
     constexpr int gap = 2;
+    if (m_stacked) {
+        int y = top;
+        for (QLabel *label : m_panels) {
+            // An empty panel keeps one line, so that the bar does not jump when a hint arrives.
+            const int lineHeight = label->fontMetrics().height() + 4;
+            const int height = qMax(lineHeight, label->heightForWidth(width()));
+            label->setGeometry(0, y, width(), height);
+            y += height + gap;
+        }
+        if (minimumHeight() != y)
+            setMinimumHeight(y);
+        return;
+    }
     int left = 0;
     for (qsizetype i = 0; i < m_panels.size(); ++i) {
         const bool last = i + 1 == m_panels.size();
@@ -94,6 +116,8 @@ void TStatusBar::SetPanelText(int index, const QString &text)
 {
     if (QLabel *label = panel(index))
         label->setText(text);
+    if (m_stacked)
+        placePanels();
 }
 
 QLabel *TStatusBar::panel(int index) const

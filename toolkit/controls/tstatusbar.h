@@ -32,6 +32,11 @@ public:
     void SetPanelText(int index, const QString &text);
     QLabel *panel(int index) const;
 
+    // Panels one below another, each as wide as the bar and its text wrapped, the bar as high
+    // as they need: for a screen too narrow for the panels side by side.
+    void SetStacked(bool stacked);
+    bool Stacked() const { return m_stacked; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -40,4 +45,5 @@ private:
 
     QList<QLabel *> m_panels;
     QList<int> m_widths;
+    bool m_stacked = false;
 };

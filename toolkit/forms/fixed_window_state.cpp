@@ -21,10 +21,13 @@ constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen
 class FixedWindowState : public QObject
 {
 public:
+    static QString objectNameOfAll() { return u"pegulon_fixed_window_state"_s; }
+
     explicit FixedWindowState(QWidget *widget)
         : QObject(widget), m_widget(widget),
           m_compositorDecides(QGuiApplication::platformName() == u"wayland"_s)
     {
+        setObjectName(objectNameOfAll());
         widget->installEventFilter(this);
         // A compositor that ignores the request never answers; the limits come back then.
         m_answerWait.setSingleShot(true);
@@ -152,4 +155,10 @@ private:
 void keepFixedWindowNormal(QWidget *window)
 {
     new FixedWindowState(window);
+}
+
+void releaseFixedWindow(QWidget *window)
+{
+    delete window->findChild<QObject *>(FixedWindowState::objectNameOfAll(),
+                                        Qt::FindDirectChildrenOnly);
 }

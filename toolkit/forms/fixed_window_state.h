@@ -12,3 +12,7 @@ class QWidget;
 // maximised state the program did not ask for shows no frame until the compositor has made the
 // window normal again.
 void keepFixedWindowNormal(QWidget *window);
+
+// Lets a window kept normal by keepFixedWindowNormal be resized, maximised and made full-screen
+// again: for a window that stops being of fixed size.
+void releaseFixedWindow(QWidget *window);

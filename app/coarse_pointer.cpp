@@ -1,0 +1,6 @@
+#include "app/coarse_pointer.h"
+
+bool primaryPointerIsCoarse()
+{
+    return false;
+}
