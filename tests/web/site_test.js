@@ -1,11 +1,14 @@
-// The site end to end in Debian's headless Chromium, served on 127.0.0.1 by the same server as
-// `scripts/web.sh --serve`: the program starts with the Info window in front, is driven by keys
-// and clicks as a person would, copies its report, shows its windows pixel for pixel as the
-// Linux build does, ends when its main window closes, and starts again without a network.
+// The site end to end in Debian's headless Chromium, served on 127.0.0.1 by the same handler as
+// `scripts/web.sh --serve` (with faults of the test's own: fault_server.py): the program starts
+// with the Info window in front, is driven by keys and clicks as a person would, copies its
+// report, shows its windows pixel for pixel as the Linux build does on the page's teal, leaves
+// the browser's keys to the browser, ends when its main window closes, and starts again without
+// a network. A download that stalls or breaks, on the first visit or of a new version, ends in
+// a German message or the kept version, never in a wait without an end or a broken cache.
 //   node tests/web/site_test.js SITE_DIR REFERENCE_PNG EXPECTED_REPORT_FILE
 'use strict';
 
-const { spawn } = require('child_process');
+const { execFileSync, spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
@@ -28,12 +31,12 @@ function check(what, ok, detail) {
   }
 }
 
-// The site as `scripts/web.sh --serve` serves it, on the port or one the system picks.
+// The site as `scripts/web.sh --serve` serves it, on the port or one the system picks, with the
+// faults that fault() switches on.
 function serve(dir, port = 0) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
-                                     '--directory', dir, String(port)],
-                         { stdio: ['ignore', 'pipe', 'ignore'] });
+    const server = spawn('python3', [path.join(__dirname, 'fault_server.py'), dir, String(port)],
+                         { stdio: ['ignore', 'pipe', 'inherit'] });
     server.stdout.on('data', (data) => {
       const port = /port (\d+)/.exec(String(data));
       if (port)
@@ -41,6 +44,21 @@ function serve(dir, port = 0) {
     });
     server.on('exit', (code) => reject(new Error(`the server ended with ${code}`)));
   });
+}
+
+async function stop(served) {
+  served.server.kill();
+  if (served.server.exitCode === null)
+    await new Promise((resolve) => served.server.on('exit', resolve));
+}
+
+// A fault of the server's for one file (fault_server.py: cut, cut-once, stall, slow:RATE, none).
+async function fault(origin, file, mode) {
+  await (await fetch(`${origin}/__fault?path=${file}&mode=${mode}`)).text();
+}
+
+async function requests(origin, file) {
+  return Number(await (await fetch(`${origin}/__count?path=${file}`)).text());
 }
 
 function launch() {
@@ -57,17 +75,50 @@ function launch() {
                             ignoreDefaultArgs: ['--headless=new'] });
 }
 
+// The page's waits for a stalled download and a late new version, shortened: the test waits
+// for each, so they are short, and long enough that a busy machine meets them.
+const shortWaits = { stallMs: scaled(3000), updateMs: scaled(4000) };
+// Errors the page did not handle, unhandled rejections among them.
+const pageErrors = [];
+
+// A page at the device pixel ratio, not yet loaded.
+async function newPage(context, ratio) {
+  const page = await context.newPage();
+  page.on('pageerror', (error) => {
+    pageErrors.push(error.message);
+    console.log(`page error: ${error.stack || error.message}`);
+  });
+  await page.setViewport({ width: 900, height: 600, deviceScaleFactor: ratio });
+  await page.evaluateOnNewDocument((waits) => {
+    window.pegulonWaits = waits;
+    // Each key as the page has handled it: whether the page cancelled what the browser does.
+    window.keysSeen = [];
+    window.addEventListener('keydown', (event) => {
+      setTimeout(() => window.keysSeen.push({ code: event.code, cancelled: event.defaultPrevented }));
+    }, true);
+  }, shortWaits);
+  return page;
+}
+
+const started = (page) =>
+  page.waitForFunction('window.pegulon.state !== "loading"', { timeout: scaled(60000) });
+
 // The page with the program running in it, at the device pixel ratio.
 async function openProgram(context, origin, ratio) {
-  const page = await context.newPage();
-  page.on('pageerror', (error) => console.log(`page error: ${error.stack || error.message}`));
-  await page.setViewport({ width: 900, height: 600, deviceScaleFactor: ratio });
+  const page = await newPage(context, ratio);
   await page.goto(`${origin}/`, { waitUntil: 'load' });
-  await page.waitForFunction('window.pegulon.state !== "loading"', { timeout: scaled(60000) });
+  await started(page);
   // The first frames after the start.
   await pause(scaled(700));
   return page;
 }
+
+const noticeOf = (page) => page.evaluate(() => ({
+  state: window.pegulon.state,
+  text: document.getElementById('notice-text').textContent,
+  button: document.getElementById('restart').hidden ? null
+                                                    : document.getElementById('restart-button').textContent,
+}));
 
 // The main window's picture against the Linux build's (or another picture of it), where its
 // first row stands or at the place.
@@ -90,6 +141,24 @@ async function settledPicture(page, scale, place, referenceBytes) {
     await pause(100);
   }
   return picture;
+}
+
+// The colours at the points of the page's picture, as #rrggbb.
+const teal = '#008080';
+async function colours(page, points) {
+  const shot = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (url, points) => {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return points.map(([x, y]) => '#' + Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3),
+                                                   (v) => v.toString(16).padStart(2, '0')).join(''));
+  }, `data:image/png;base64,${shot}`, points);
 }
 
 async function key(page, name, modifier) {
@@ -134,6 +203,9 @@ async function main() {
     check('Escape closes it: the main window, pixel for pixel as the Linux build draws it',
           picture.found && picture.differing === 0, JSON.stringify(picture));
     const origin1x = { x: picture.x, y: picture.y };
+    let corners = await colours(page, [[2, 2], [897, 597]]);
+    check('the windows stand on the page\'s teal', corners.every((c) => c === teal),
+          JSON.stringify(corners));
     const windowAt = async () => pictureOf(page, 1, origin1x);
     const click = async (x, y, button = 'left') => {
       await page.mouse.click(origin1x.x + x, origin1x.y + y, { button });
@@ -155,6 +227,24 @@ async function main() {
     check(`Alt+K puts the report on the clipboard byte for byte (${report.length} bytes)`,
           report.equals(expectedReport),
           `\n${report.toString('utf8')}\n--- expected:\n${expectedReport.toString('utf8')}`);
+
+    // The browser's own keys stay the browser's; the program's keys are the program's.
+    const browserKeys = [['F5'], ['KeyR', 'Control'], ['KeyF', 'Control'], ['KeyP', 'Control'],
+                         ['Equal', 'Control'], ['Minus', 'Control'], ['Digit0', 'Control']];
+    await page.evaluate(() => {
+      window.keysSeen.length = 0;
+    });
+    for (const [name, modifier] of browserKeys)
+      await key(page, name, modifier);
+    await key(page, 'KeyZ', 'Alt');
+    const keysSeen = await page.evaluate(() => window.keysSeen.filter(
+        (seen) => !/^(Control|Alt)/.test(seen.code)));
+    check('F5, Ctrl+R, Ctrl+F, Ctrl+P, Ctrl++, Ctrl+- and Ctrl+0 stay the browser\'s, Alt+Z the program\'s',
+          JSON.stringify(keysSeen) === JSON.stringify([
+            ...browserKeys.map(([name]) => ({ code: name, cancelled: false })),
+            { code: 'KeyZ', cancelled: true }]),
+          JSON.stringify(keysSeen));
+    check('the program still runs', await page.evaluate('window.pegulon.state') === 'running');
 
     // The formula window by its key, modal in front; Escape closes it.
     const before = await windowAt();
@@ -206,6 +296,8 @@ async function main() {
     await pause(scaled(700));
     check('closing the main window ends the program',
           await page.evaluate('window.pegulon.state') === 'ended');
+    corners = await colours(page, [[2, 2], [897, 597]]);
+    check('and the page stays teal', corners.every((c) => c === teal), JSON.stringify(corners));
     check('the page says so and offers to start again',
           await page.evaluate(() => document.getElementById('notice-text').textContent === 'Pegulon wurde beendet.' &&
                                     !document.getElementById('restart').hidden));
@@ -247,54 +339,161 @@ async function main() {
       }
       await page.close();
     }
-    await offlineAndNewVersion(browser);
+    check('no error or rejection went unhandled in the page', pageErrors.length === 0,
+          JSON.stringify(pageErrors));
+    await firstVisits(browser);
+    await keptAndNewVersions(browser);
   } finally {
     await browser.close();
     server.kill();
   }
 }
 
-// After one visit the site starts without a network; a new version of the site replaces the
-// kept one on the next visit. On a copy of the site, in a browser profile of its own.
-async function offlineAndNewVersion(browser) {
+// A new version of the site in the folder, as make_site.sh would make it: another page title, a
+// program whose bytes differ (a custom section more, which the program never reads), the list of
+// files and the worker's version made anew, and no stale compressed files.
+function makeNewVersion(dir) {
+  const index = path.join(dir, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>Pegulon 3.1</title>',
+                                                                   '<title>Pegulon 3.1 neu</title>'));
+  const wasm = path.join(dir, 'pegulon.wasm');
+  const name = Buffer.from('neu');
+  fs.appendFileSync(wasm, Buffer.concat([Buffer.from([0, name.length + 1, name.length]), name]));
+  for (const file of fs.readdirSync(dir).filter((file) => /\.(br|gz)$/.test(file)))
+    fs.rmSync(path.join(dir, file));
+  execFileSync('python3', [path.join(__dirname, '..', '..', 'platforms', 'web', 'file_list.py'), dir]);
+}
+
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+const kept = (page) => page.waitForFunction('navigator.serviceWorker.controller !== null',
+                                            { timeout: scaled(60000) });
+
+// On a copy of the site, in a browser profile of its own: the first visit downloads the program
+// once, and the worker keeps the site from it; the site then starts without a network. A new
+// version whose program arrives cut, or does not arrive in time, leaves the kept version to
+// start; once it arrives whole, it starts.
+async function keptAndNewVersions(browser) {
   const copy = fs.mkdtempSync(path.join(require('os').tmpdir(), 'pegulon-site-'));
   fs.cpSync(siteDir, copy, { recursive: true });
   let served = await serve(copy);
   const context = await browser.createBrowserContext();
   try {
     const page = await openProgram(context, served.origin, 1);
-    await page.waitForFunction('navigator.serviceWorker.controller !== null',
-                               { timeout: scaled(60000) });
-    served.server.kill();
-    await new Promise((resolve) => served.server.on('exit', resolve));
+    await kept(page);
+    check('the first visit downloads the program once, and the worker keeps it',
+          await requests(served.origin, 'pegulon.wasm') === 1,
+          await requests(served.origin, 'pegulon.wasm'));
+    const oldCaches = JSON.stringify(await cacheNames(page));
+    await stop(served);
     await page.reload({ waitUntil: 'load' });
-    await page.waitForFunction('window.pegulon.state !== "loading"', { timeout: scaled(60000) });
+    await started(page);
     check('with the server gone, a reload still starts the program',
           await page.evaluate('window.pegulon.state') === 'running');
 
-    // A new version: another page title, and the service worker's version as make_site.sh
-    // would write it.
-    const index = path.join(copy, 'index.html');
-    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>Pegulon 3.1</title>',
-                                                                     '<title>Pegulon 3.1 neu</title>'));
-    const worker = path.join(copy, 'sw.js');
-    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const version = '[^']*'/,
-                                                                       "const version = 'neu'"));
+    makeNewVersion(copy);
     served = await serve(copy, served.port);
-    await page.reload({ waitUntil: 'load' });
-    await page.waitForFunction('document.title === "Pegulon 3.1 neu" && window.pegulon.state === "running"',
-                               { timeout: scaled(60000) }).catch(() => {});
-    check('a new version of the site starts on the next visit',
-          await page.evaluate('document.title') === 'Pegulon 3.1 neu' &&
-          await page.evaluate('window.pegulon.state') === 'running',
-          await page.evaluate('document.title'));
+    const visit = async (mode) => {
+      await fault(served.origin, 'pegulon.wasm', mode);
+      const begun = Date.now();
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction('window.pegulon.state !== "loading" && document.title !== ""',
+                                 { timeout: scaled(60000) });
+      return { title: await page.title(), state: await page.evaluate('window.pegulon.state'),
+               update: await page.evaluate('window.pegulon.update'), ms: Date.now() - begun };
+    };
+    let seen = await visit('cut');
+    check('a new version whose program arrives cut leaves the kept version to start',
+          seen.title === 'Pegulon 3.1' && seen.state === 'running' && seen.update === 'broken' &&
+          JSON.stringify(await cacheNames(page)) === oldCaches,
+          `${JSON.stringify(seen)} ${JSON.stringify(await cacheNames(page))}`);
+    seen = await visit('stall');
+    check('a new version that does not arrive in time leaves the kept version to start',
+          seen.title === 'Pegulon 3.1' && seen.state === 'running' && seen.update === 'late' &&
+          seen.ms < shortWaits.updateMs + scaled(10000), JSON.stringify(seen));
+    // The late version's download ends once the server answers again, cut; the next visit
+    // fetches the new version anew.
+    await fault(served.origin, 'pegulon.wasm', 'none');
+    await page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return !registration.installing && !registration.waiting;
+    }, { timeout: scaled(30000) });
+    seen = await visit('none');
+    check('once it arrives whole, the new version starts',
+          seen.title === 'Pegulon 3.1 neu' && seen.state === 'running', JSON.stringify(seen));
+    const caches = await cacheNames(page);
     check('and the old version\'s cache is gone',
-          JSON.stringify(await page.evaluate(() => caches.keys())) === '["pegulon-neu"]',
-          JSON.stringify(await page.evaluate(() => caches.keys())));
+          caches.length === 1 && JSON.stringify(caches) !== oldCaches, JSON.stringify(caches));
   } finally {
     await context.close();
-    served.server.kill();
+    await stop(served);
     fs.rmSync(copy, { recursive: true, force: true });
+  }
+}
+
+// First visits whose program stalls, arrives cut, or arrives slowly, each in a profile of its own.
+async function firstVisits(browser) {
+  const served = await serve(siteDir);
+  const { origin } = served;
+  const fresh = async () => {
+    const context = await browser.createBrowserContext();
+    return { context, page: await newPage(context, 1) };
+  };
+  try {
+    // A stall: the German message within the bounded time, and the button starts the program
+    // once the server answers.
+    let { context, page } = await fresh();
+    await fault(origin, 'pegulon.wasm', 'stall');
+    const begun = Date.now();
+    await page.goto(`${origin}/`, { waitUntil: 'load' });
+    await started(page);
+    let notice = await noticeOf(page);
+    check('a program download that stalls ends in a German message with "Erneut versuchen"',
+          notice.state === 'failed' && notice.text.startsWith('Pegulon lässt sich gerade nicht laden') &&
+          notice.button === 'Erneut versuchen' && Date.now() - begun < shortWaits.stallMs + scaled(10000),
+          JSON.stringify(notice));
+    await fault(origin, 'pegulon.wasm', 'none');
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#restart-button')]);
+    await started(page);
+    check('"Erneut versuchen" starts the program once the server answers',
+          await page.evaluate('window.pegulon.state') === 'running');
+    await context.close();
+
+    // A program cut once, with status 200: not started and not kept; the next try, past the
+    // browser's cache, starts the whole one, which the worker keeps.
+    ({ context, page } = await fresh());
+    await fault(origin, 'pegulon.wasm', 'cut-once');
+    await page.goto(`${origin}/`, { waitUntil: 'load' });
+    await started(page);
+    await kept(page);
+    const keptBytes = await page.evaluate(async () => {
+      const response = await caches.match('pegulon.wasm');
+      return response ? (await response.arrayBuffer()).byteLength : 0;
+    });
+    check('a program cut once is fetched again and runs, and the whole one is kept',
+          await page.evaluate('window.pegulon.state') === 'running' &&
+          keptBytes === fs.statSync(path.join(siteDir, 'pegulon.wasm')).size,
+          `${await page.evaluate('window.pegulon.state')} ${keptBytes}`);
+    await context.close();
+
+    // A slow line: the bar fills as the program arrives.
+    ({ context, page } = await fresh());
+    await fault(origin, 'pegulon.wasm', 'slow:1500000');
+    await page.goto(`${origin}/`, { waitUntil: 'domcontentloaded' });
+    const values = new Set();
+    while (await page.evaluate('window.pegulon.state') === 'loading') {
+      const value = await page.evaluate(() => document.getElementById('progress').getAttribute('value'));
+      if (value !== null)
+        values.add(Number(value));
+      await pause(50);
+    }
+    const between = [...values].filter((value) => value > 0 && value < 1);
+    check('the bar fills while the program arrives', between.length >= 3 &&
+          between.every((value, i) => i === 0 || value >= between[i - 1]),
+          JSON.stringify([...values]));
+    await fault(origin, 'pegulon.wasm', 'none');
+    await context.close();
+  } finally {
+    await stop(served);
   }
 }
 

@@ -27,9 +27,12 @@
 
   // A failure that the page explains in its own words; the browser's, if any, go below them.
   class LoadError extends Error {
-    constructor(text, detail) {
+    constructor(text, detail, fetchAgain = false) {
       super(text);
       this.detail = detail;
+      // Whether the bytes came wrong, cut or changed, which a fetch past the browser's cache may
+      // mend: a line that breaks off, or a cut file that the browser's cache took for whole.
+      this.fetchAgain = fetchAgain;
     }
   }
 
@@ -299,13 +302,13 @@
         }
       } catch (error) {
         throw new LoadError('Pegulon ließ sich nicht vollständig laden: Die Verbindung zum ' +
-                            'Server ist abgebrochen.', what(error));
+                            'Server ist abgebrochen.', what(error), true);
       }
       clearTimeout(timer);
       const expected = (await sizes).get(url);
       if (expected !== undefined && received !== expected) {
         throw new LoadError('Pegulon ließ sich nicht vollständig laden: Von pegulon.wasm kamen ' +
-                            `${received} von ${expected} Bytes an.`);
+                            `${received} von ${expected} Bytes an.`, undefined, true);
       }
       progress.removeAttribute('value');
       say('Pegulon wird gestartet …');
@@ -321,7 +324,7 @@
         return await WebAssembly.compile(bytes);
       } catch (error) {
         throw new LoadError('Pegulon ließ sich nicht laden: Die Programmdatei ist beschädigt.',
-                            what(error));
+                            what(error), true);
       }
     } catch (error) {
       throw stalled ? stallError : error;
@@ -424,7 +427,13 @@
     try {
       progress.value = 0;
       const sizes = fileSizes();
-      const [wasmModule] = await Promise.all([fetchProgram(sizes, fresh), loadScript('pegulon.js')]);
+      const program = fetchProgram(sizes, fresh).catch((error) => {
+        if (!(error instanceof LoadError && error.fetchAgain) || fresh)
+          throw error;
+        progress.value = 0;
+        return fetchProgram(sizes, true);
+      });
+      const [wasmModule] = await Promise.all([program, loadScript('pegulon.js')]);
       sizeScreen();
       window.addEventListener('resize', sizeScreen);
       const canvas = makeCanvas();
