@@ -41,5 +41,10 @@ if $fonts; then
     NODE_PATH=$work/node_modules exec node "$here/fonts_test.js" "$site_given" "$work/site" \
         "$repo/docs/main-window.png"
 fi
-NODE_PATH=$work/node_modules exec node "$here/site_test.js" "$site" "$repo/docs/main-window.png" \
-    "$work/expected_report.txt"
+# Firefox (PEGULON_ENGINE=firefox) runs with a window, on a virtual X server of the test's own.
+display=()
+if [ "${PEGULON_ENGINE:-chromium}" != chromium ]; then
+    display=(xvfb-run -a -s "-screen 0 1600x1200x24")
+fi
+NODE_PATH=$work/node_modules exec "${display[@]}" node "$here/site_test.js" "$site" \
+    "$repo/docs/main-window.png" "$work/expected_report.txt"

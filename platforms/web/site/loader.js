@@ -36,21 +36,23 @@
     }
   }
 
-  function say(text, detail) {
+  // The page's German sentence, with what helps, and the browser's own words below them.
+  function say(text, detail, hint) {
     noticeText.textContent = text;
-    noticeDetail.textContent = detail ? `Meldung des Browsers: ${detail}` : '';
+    noticeDetail.textContent = [hint, detail && `Meldung des Browsers: ${detail}`]
+                                   .filter(Boolean).join(' ');
     notice.hidden = false;
   }
 
   // The notice in place of the program, with a button where one helps: 'retry' fetches the
   // program anew past the browser's cache, 'restart' starts it again, none where the browser
   // cannot run it at all.
-  function fail(text, detail, button) {
+  function fail(text, detail, button, hint) {
     pegulon.state = 'failed';
     screenElement.hidden = true;
     screenElement.replaceChildren();
     progress.hidden = true;
-    say(text, detail);
+    say(text, detail, hint);
     action.hidden = !button;
     actionButton.textContent = button === 'retry' ? 'Erneut versuchen' : 'Pegulon neu starten';
     actionButton.dataset.action = button || '';
@@ -408,14 +410,15 @@
 
   async function start() {
     if (!hasWebAssembly()) {
-      fail('Pegulon kann in diesem Browser nicht laufen: Er kennt kein WebAssembly.',
-           'Bitte öffnen Sie die Seite in einem aktuellen Browser (Firefox, Chrome, Edge, Safari).');
+      fail('Pegulon kann in diesem Browser nicht laufen: Er kennt kein WebAssembly.', undefined,
+           null, 'Bitte öffnen Sie die Seite in einem aktuellen Browser (Firefox, Chrome, Edge, ' +
+           'Safari).');
       return;
     }
     if (!hasWebGL()) {
-      fail('Pegulon kann in diesem Browser nicht laufen: WebGL ist nicht verfügbar.',
-           'Bitte schalten Sie WebGL (die Hardwarebeschleunigung) im Browser ein oder öffnen Sie ' +
-           'die Seite in einem anderen Browser.');
+      fail('Pegulon kann in diesem Browser nicht laufen: WebGL ist nicht verfügbar.', undefined,
+           null, 'Bitte schalten Sie WebGL (die Hardwarebeschleunigung) im Browser ein oder ' +
+           'öffnen Sie die Seite in einem anderen Browser.');
       return;
     }
     if (await takeNewestVersion())
