@@ -18,7 +18,8 @@ cp -r "$site" "$work/pegulon"
 compressing=()
 for bare in bare_widgets bare_widgets_full_asyncify bare_widgets_without_asyncify; do
     cp -r "$site" "$work/$bare"
-    rm "$work/$bare"/pegulon.js* "$work/$bare"/pegulon.wasm*
+    rm -f "$work/$bare"/pegulon.js* "$work/$bare"/pegulon.wasm* "$work/$bare"/sw.js.* \
+        "$work/$bare"/files.json.*
     cp "$build/$bare/pegulon.js" "$build/$bare/pegulon.wasm" "$work/$bare/"
     for file in pegulon.js pegulon.wasm; do
         brotli -q 11 -o "$work/$bare/$file.br" "$work/$bare/$file" &

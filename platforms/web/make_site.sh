@@ -57,12 +57,16 @@ shipped=(emscripten fonts-wine)
 ) >"$stage/licenses.html.part"
 mv "$stage/licenses.html.part" "$licenses/index.html"
 
-# The large files of the start also travel precompressed, for servers that send a file's .br or
-# .gz in its place (scripts/web.sh --serve does, and docs/web.md says how other hosts do): brotli
-# at its best quality, gzip at its best beside it for browsers without brotli. Both keep the
-# file's time, so that a server's Last-Modified is the file's.
+# The list of the site's files with their sizes and hashes (files.json), which the service worker
+# checks each file against, and the worker's version, named after the list.
+python3 platforms/web/file_list.py "$stage" >/dev/null
+
+# The files of the start also travel precompressed, for servers that send a file's .br or .gz in
+# its place (scripts/web.sh --serve does, and docs/web.md says how other hosts do): brotli at its
+# best quality, gzip at its best beside it for browsers without brotli. The list leaves them out:
+# a browser receives the file itself.
 compressing=()
-for file in pegulon.wasm pegulon.js loader.js index.html page.css; do
+for file in pegulon.wasm pegulon.js loader.js index.html page.css sw.js files.json; do
     brotli -q 11 -f -o "$stage/$file.br" "$stage/$file" &
     compressing+=($!)
     gzip -9 -n -k -f "$stage/$file" &
@@ -71,10 +75,6 @@ done
 for job in "${compressing[@]}"; do
     wait "$job"
 done
-
-# The list of the site's files with their sizes and hashes (files.json), which the service worker
-# checks each file against, and the worker's version, named after the list.
-python3 platforms/web/file_list.py "$stage" >/dev/null
 
 rm -rf "$site"
 mv "$stage" "$site"

@@ -85,6 +85,16 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         return file
 
 
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that goes away in the middle of a file is no error of the server's.
+        if isinstance(sys.exc_info()[1], ConnectionError):
+            return
+        super().handle_error(request, client_address)
+
+
 def serve(site, port, handler=SiteHandler):
     """Serves site on 127.0.0.1 until interrupted; prints the port first."""
 
@@ -92,7 +102,7 @@ def serve(site, port, handler=SiteHandler):
         def __init__(self, *args, **kwargs):
             super().__init__(*args, directory=site, **kwargs)
 
-    with http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler) as server:
+    with Server(("127.0.0.1", port), Handler) as server:
         print(f"serving on port {server.server_address[1]}", flush=True)
         try:
             server.serve_forever()

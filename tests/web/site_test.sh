@@ -24,7 +24,8 @@ if [ -n "$program" ]; then
     cp -r "$site" "$work/site"
     cp "$program/pegulon.js" "$program/pegulon.wasm" "$work/site/"
     # The program changed: no stale compressed copies, and the list made anew.
-    rm -f "$work/site/pegulon.js".* "$work/site/pegulon.wasm".*
+    rm -f "$work/site/pegulon.js".* "$work/site/pegulon.wasm".* "$work/site/sw.js".* \
+        "$work/site/files.json".*
     python3 "$repo/platforms/web/file_list.py" "$work/site" >/dev/null
 fi
 if ! cmp -s "$here/package-lock.json" "$work/package-lock.json" || [ ! -d "$work/node_modules" ]; then

@@ -19,8 +19,11 @@
   const pegulon = (window.pegulon = { state: 'loading', firstFrameMs: undefined });
 
   // How long the page waits: for the next bytes of a download, and for a new version of the site
-  // before it starts the kept one. The site test shortens both (window.pegulonWaits).
-  const waits = Object.assign({ stallMs: 15000, updateMs: 15000 }, window.pegulonWaits);
+  // before it starts the kept one. The site test shortens both (window.pegulonWaits, or for the
+  // tab in its session storage).
+  const waits = Object.assign({ stallMs: 15000, updateMs: 15000 },
+                              JSON.parse(sessionStorage.getItem('pegulonWaits') || '{}'),
+                              window.pegulonWaits);
 
   // The real ratio, before showWholePixels tells Qt the whole one.
   const deviceRatio = window.devicePixelRatio || 1;
@@ -279,6 +282,7 @@
       const total = () => (encoded ? 0 : announced) || listed || 0;
       const streaming = typeof WebAssembly.compileStreaming === 'function' &&
                         /^application\/wasm\b/.test(response.headers.get('Content-Type') || '');
+      handOver(response.clone());
       const counted = response.clone();
       const compiled = streaming ? WebAssembly.compileStreaming(response) : null;
       if (compiled)
@@ -333,6 +337,17 @@
     } finally {
       clearTimeout(timer);
     }
+  }
+
+  // The service worker keeps the site from what the page fetched: where the browser's cache
+  // does not give the worker the page's download (WebKit's does not), the page hands the
+  // program over in a cache of its own, which the worker checks as any download and then removes.
+  function handOver(response) {
+    if (!window.caches || !window.isSecureContext ||
+        ('serviceWorker' in navigator && navigator.serviceWorker.controller))
+      return;
+    caches.open('pegulon-fetched').then((cache) => cache.put('pegulon.wasm', response))
+        .catch(() => {});
   }
 
   function loadScript(url) {

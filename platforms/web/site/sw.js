@@ -36,12 +36,17 @@ async function fetchList() {
   return { bytes, list: JSON.parse(new TextDecoder().decode(bytes)) };
 }
 
-// The response to keep for a file of the list: its bytes as they are, with its type. First from
-// the browser's cache, where the page's visit left it, then from the server.
+// The response to keep for a file of the list: its bytes as they are, with its type. First what
+// the page handed over (loader.js) and the browser's cache, where the page's visit left it, then
+// from the server.
 async function fetchChecked(entry) {
-  for (const cache of ['force-cache', 'reload']) {
+  const handedOver = () => caches.match(entry.path, { cacheName: 'pegulon-fetched' });
+  for (const cache of ['handed-over', 'force-cache', 'reload']) {
     try {
-      const response = await fetch(entry.path, { cache });
+      const response = cache === 'handed-over' ? await handedOver()
+                                               : await fetch(entry.path, { cache });
+      if (!response)
+        continue;
       if (!response.ok)
         continue;
       const bytes = await response.arrayBuffer();
