@@ -21,9 +21,28 @@
   // How long the page waits: for the next bytes of a download, and for a new version of the site
   // before it starts the kept one. The site test shortens both (window.pegulonWaits, or for the
   // tab in its session storage).
+  // A browser that keeps no data for the site refuses its session storage as well.
+  const session = {
+    get(name) {
+      try {
+        return sessionStorage.getItem(name);
+      } catch (error) {
+        return null;
+      }
+    },
+    set(name, value) {
+      try {
+        if (value === null)
+          sessionStorage.removeItem(name);
+        else
+          sessionStorage.setItem(name, value);
+      } catch (error) {
+        // The button's fetch past the browser's cache is lost then, not the page.
+      }
+    },
+  };
   const waits = Object.assign({ stallMs: 15000, updateMs: 15000 },
-                              JSON.parse(sessionStorage.getItem('pegulonWaits') || '{}'),
-                              window.pegulonWaits);
+                              JSON.parse(session.get('pegulonWaits') || '{}'), window.pegulonWaits);
 
   // The real ratio, before showWholePixels tells Qt the whole one.
   const deviceRatio = window.devicePixelRatio || 1;
@@ -439,8 +458,8 @@
     if (await takeNewestVersion())
       return;
 
-    const fresh = sessionStorage.getItem('pegulon-fresh') === '1';
-    sessionStorage.removeItem('pegulon-fresh');
+    const fresh = session.get('pegulon-fresh') === '1';
+    session.set('pegulon-fresh', null);
     let module;
     try {
       progress.value = 0;
@@ -504,7 +523,7 @@
   actionButton.addEventListener('click', () => {
     // Once more from the server: a download that broke may have left a cut file in the cache.
     if (actionButton.dataset.action === 'retry')
-      sessionStorage.setItem('pegulon-fresh', '1');
+      session.set('pegulon-fresh', '1');
     location.reload();
   });
   start();
