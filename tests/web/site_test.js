@@ -350,6 +350,32 @@ async function main() {
       await page.close();
     }
 
+    // Firefox: a real Alt+F, from the X server (xdotool), reaches the program and opens no menu
+    // of Firefox's (whose File menu it names), so that the first Escape closes the formula
+    // window. Puppeteer's keys come from inside the browser and never reach its menus.
+    if (engine === 'firefox') {
+      page = await openProgram(context, origin, 1);
+      await key(page, 'Escape');
+      const plain = await pictureOf(page, 1);
+      const at = { x: plain.x, y: plain.y };
+      await page.mouse.click(at.x + 300, at.y + 300);
+      await pause(scaled(300));
+      const xkey = (name) => execFileSync('xdotool', ['key', '--clearmodifiers', name]);
+      const windows = String(execFileSync('xdotool', ['search', '--onlyvisible', '--class', 'firefox']))
+                          .trim().split('\n');
+      execFileSync('xdotool', ['windowfocus', '--sync', windows[windows.length - 1]]);
+      xkey('alt+f');
+      await pause(scaled(1000));
+      const formula = await pictureOf(page, 1, at);
+      xkey('Escape');
+      await pause(scaled(700));
+      const closed = await pictureOf(page, 1, at);
+      check('a real Alt+F opens the formula window and no menu of Firefox\'s: one Escape closes it',
+            formula.differing > plain.differing + 1000 && closed.differing < plain.differing + 500,
+            `${JSON.stringify(plain)} ${JSON.stringify(formula)} ${JSON.stringify(closed)}`);
+      await page.close();
+    }
+
     // At a device pixel ratio of 2 every pixel two by two; at 1.25 and 1.5 at 1x.
     // Firefox also at its own zooms of 110 and 150 %.
     const ratios = chromium ? [[2, 2], [1.5, 1], [1.25, 1]] : [[2, 2], [1.1, 1], [1.5, 1]];
