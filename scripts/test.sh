@@ -42,8 +42,8 @@ xvfb-run -a ctest --preset windows -j "$jobs"
 # The browser build: Qt for WebAssembly built once from Debian's source with Debian's emscripten
 # and cached beside the Windows one (scripts/qt.sh web), the program and its site
 # (scripts/web.sh), the test programs without windows under node, and the site's end-to-end test
-# in headless Chromium.
-echo "=== web: the program for the browser, its site, and the tests under node and in Chromium"
+# in headless Chromium, Firefox ESR and WebKitGTK.
+echo "=== web: the program for the browser, its site, and the tests under node and in three browsers"
 bash scripts/web.sh
 PEGULON_WEB_QT=$(bash scripts/qt.sh web --print-path)
 export PEGULON_WEB_QT

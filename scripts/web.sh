@@ -5,7 +5,9 @@
 #   bash scripts/web.sh                 install what is missing, build, make the site
 #   bash scripts/web.sh --serve [PORT]  ... and serve it on http://127.0.0.1:PORT/ (8080)
 # The site is a folder of static files: any web server serves it, given the MIME type
-# application/wasm for .wasm. The web Qt is built the first time (scripts/qt.sh web).
+# application/wasm for .wasm; one that sends the precompressed files (FILE.br, FILE.gz) in their
+# place saves two thirds of the bytes (docs/web.md). The web Qt is built the first time
+# (scripts/qt.sh web).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -36,7 +38,8 @@ site=$repo/build/web/site
 say "$site ($(du -sh "$site" | cut -f1); pegulon.wasm $(du -h --apparent-size "$site/pegulon.wasm" | cut -f1))"
 
 if $serve; then
-    # Python's server knows .wasm as application/wasm; only this machine reaches it.
+    # The precompressed files with Content-Encoding, which Python's own server does not send;
+    # only this machine reaches it.
     say "serving on http://127.0.0.1:$port/ (Ctrl+C ends it)"
-    exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port"
+    exec python3 platforms/web/serve.py "$site" "$port"
 fi

@@ -57,12 +57,24 @@ shipped=(emscripten fonts-wine)
 ) >"$stage/licenses.html.part"
 mv "$stage/licenses.html.part" "$licenses/index.html"
 
-# The service worker's version: a hash of every other file of the site, so that any change makes
-# browsers that keep the site take the new one.
-icons=$(cd "$stage" && find icons -type f | LC_ALL=C sort | sed "s/.*/'&'/" | paste -sd, | sed 's/,/, /g')
-version=$(cd "$stage" && find . -type f ! -name sw.js -print0 | LC_ALL=C sort -z | xargs -0 sha256sum |
-              sha256sum | cut -c1-16)
-sed -i -e "s/@SITE_VERSION@/$version/" -e "s|@SITE_ICONS@|$icons|" "$stage/sw.js"
+# The list of the site's files with their sizes and hashes (files.json), which the service worker
+# checks each file against, and the worker's version, named after the list.
+python3 platforms/web/file_list.py "$stage" >/dev/null
+
+# The files of the start also travel precompressed, for servers that send a file's .br or .gz in
+# its place (scripts/web.sh --serve does, and docs/web.md says how other hosts do): brotli at its
+# best quality, gzip at its best beside it for browsers without brotli. The list leaves them out:
+# a browser receives the file itself.
+compressing=()
+for file in pegulon.wasm pegulon.js loader.js index.html page.css sw.js files.json; do
+    brotli -q 11 -f -o "$stage/$file.br" "$stage/$file" &
+    compressing+=($!)
+    gzip -9 -n -k -f "$stage/$file" &
+    compressing+=($!)
+done
+for job in "${compressing[@]}"; do
+    wait "$job"
+done
 
 rm -rf "$site"
 mv "$stage" "$site"

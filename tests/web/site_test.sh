@@ -2,12 +2,19 @@
 # The site's end-to-end test (site_test.js) with what it needs: puppeteer-core at the version
 # package-lock.json pins, installed by npm beside the build, and the report the clipboard must
 # hold (tests/e2e/expected_report.sh, as for the Linux and Windows runs). With PROGRAM_DIR, the
-# pegulon.js and pegulon.wasm there take the program's place in a copy of the site.
-#   bash tests/web/site_test.sh SITE_DIR WORK_DIR [PROGRAM_DIR]
+# pegulon.js and pegulon.wasm there take the program's place in a copy of the site. With --fonts,
+# fonts_test.js compares the site's pictures with those of that copy instead.
+#   bash tests/web/site_test.sh [--fonts] SITE_DIR WORK_DIR [PROGRAM_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
+fonts=false
+if [ "$1" = --fonts ]; then
+    fonts=true
+    shift
+fi
 site=$1
+site_given=$1
 work=$2
 program=${3:-}
 
@@ -16,7 +23,10 @@ if [ -n "$program" ]; then
     rm -rf "$work/site"
     cp -r "$site" "$work/site"
     cp "$program/pegulon.js" "$program/pegulon.wasm" "$work/site/"
-    site=$work/site
+    # The program changed: no stale compressed copies, and the list made anew.
+    rm -f "$work/site/pegulon.js".* "$work/site/pegulon.wasm".* "$work/site/sw.js".* \
+        "$work/site/files.json".*
+    python3 "$repo/platforms/web/file_list.py" "$work/site" >/dev/null
 fi
 if ! cmp -s "$here/package-lock.json" "$work/package-lock.json" || [ ! -d "$work/node_modules" ]; then
     cp "$here/package.json" "$here/package-lock.json" "$work/"
@@ -27,5 +37,15 @@ fi
 source "$repo/tests/e2e/expected_report.sh"
 printf '%s' "$expected_report" >"$work/expected_report.txt"
 
-NODE_PATH=$work/node_modules exec node "$here/site_test.js" "$site" "$repo/docs/main-window.png" \
-    "$work/expected_report.txt"
+if $fonts; then
+    cd "$work"
+    NODE_PATH=$work/node_modules exec node "$here/fonts_test.js" "$site_given" "$work/site" \
+        "$repo/docs/main-window.png"
+fi
+# Firefox (PEGULON_ENGINE=firefox) runs with a window, on a virtual X server of the test's own.
+display=()
+if [ "${PEGULON_ENGINE:-chromium}" != chromium ]; then
+    display=(xvfb-run -a -s "-screen 0 1600x1200x24")
+fi
+NODE_PATH=$work/node_modules exec "${display[@]}" node "$here/site_test.js" "$site" \
+    "$repo/docs/main-window.png" "$work/expected_report.txt"

@@ -1,6 +1,8 @@
-// Starts Pegulon in the page: checks what the browser must have, loads pegulon.wasm with a
-// progress bar, and starts the program with the page's screen element as its screen. Tells in
-// German what went wrong, and when the program has ended, with a way to start it again.
+// Starts Pegulon in the page: checks what the browser must have, fetches pegulon.wasm with a
+// progress bar and compiles it as it arrives, and starts the program with the page's screen
+// element as its screen. Tells in German what went wrong, and when the program has ended, with a
+// way to start it again. Once the program runs, the service worker (sw.js) keeps the site for
+// visits without a network.
 'use strict';
 
 (function () {
@@ -9,24 +11,92 @@
   const noticeText = document.getElementById('notice-text');
   const noticeDetail = document.getElementById('notice-detail');
   const progress = document.getElementById('progress');
-  const restart = document.getElementById('restart');
+  const action = document.getElementById('restart');
+  const actionButton = document.getElementById('restart-button');
 
   // What the page's own tests and the benchmark read: the state ('loading', 'running', 'ended',
   // 'failed') and the time from the page's request to the program's first frame.
   const pegulon = (window.pegulon = { state: 'loading', firstFrameMs: undefined });
 
-  function say(text, detail) {
+  // How long the page waits: for the next bytes of a download, and for a new version of the site
+  // before it starts the kept one. The site test shortens both (window.pegulonWaits, or for the
+  // tab in its session storage).
+  // A browser that keeps no data for the site refuses its session storage as well.
+  const session = {
+    get(name) {
+      try {
+        return sessionStorage.getItem(name);
+      } catch (error) {
+        return null;
+      }
+    },
+    set(name, value) {
+      try {
+        if (value === null)
+          sessionStorage.removeItem(name);
+        else
+          sessionStorage.setItem(name, value);
+      } catch (error) {
+        // The button's fetch past the browser's cache is lost then, not the page.
+      }
+    },
+  };
+  const waits = Object.assign({ stallMs: 15000, updateMs: 15000 },
+                              JSON.parse(session.get('pegulonWaits') || '{}'), window.pegulonWaits);
+
+  // The real ratio, before showWholePixels tells Qt the whole one.
+  const deviceRatio = window.devicePixelRatio || 1;
+
+  // A failure that the page explains in its own words; the browser's, if any, go below them.
+  class LoadError extends Error {
+    constructor(text, detail, fetchAgain = false) {
+      super(text);
+      this.detail = detail;
+      // Whether the bytes came wrong, cut or changed, which a fetch past the browser's cache may
+      // mend: a line that breaks off, or a cut file that the browser's cache took for whole.
+      this.fetchAgain = fetchAgain;
+    }
+  }
+
+  // The page's German sentence, with what helps, and the browser's own words below them.
+  function say(text, detail, hint) {
     noticeText.textContent = text;
-    noticeDetail.textContent = detail || '';
+    noticeDetail.textContent = [hint, detail && `Meldung des Browsers: ${detail}`]
+                                   .filter(Boolean).join(' ');
     notice.hidden = false;
   }
 
-  function fail(text, detail) {
+  // The notice in place of the program, with a button where one helps: 'retry' fetches the
+  // program anew past the browser's cache, 'restart' starts it again, none where the browser
+  // cannot run it at all.
+  function fail(text, detail, button, hint) {
     pegulon.state = 'failed';
     screenElement.hidden = true;
+    screenElement.replaceChildren();
     progress.hidden = true;
-    say(text, detail);
-    restart.hidden = false;
+    say(text, detail, hint);
+    action.hidden = !button;
+    actionButton.textContent = button === 'retry' ? 'Erneut versuchen' : 'Pegulon neu starten';
+    actionButton.dataset.action = button || '';
+  }
+
+  // Every way the running program stops other than its end: emscripten's abort, a trap, an
+  // exception that leaves the program.
+  function programStopped(detail) {
+    fail('Pegulon ist abgestürzt.', String(detail), 'restart');
+  }
+
+  function ended() {
+    if (pegulon.state === 'ended' || pegulon.state === 'failed')
+      return;
+    pegulon.state = 'ended';
+    screenElement.hidden = true;
+    screenElement.replaceChildren();
+    progress.hidden = true;
+    say('Pegulon wurde beendet.');
+    action.hidden = false;
+    actionButton.textContent = 'Pegulon neu starten';
+    actionButton.dataset.action = 'restart';
   }
 
   function hasWebAssembly() {
@@ -50,29 +120,46 @@
     return Math.max(ratio - Math.floor(ratio) <= 0.5 ? Math.floor(ratio) : Math.ceil(ratio), 1);
   }
 
+  // The program's screen: as much of the page as makes a whole number of the window's pixels
+  // in device pixels, so that the browser shows the canvas without resampling it.
+  function sizeScreen() {
+    const whole = wholeScale(deviceRatio);
+    const fit = (css) => (Math.floor((css * deviceRatio) / whole) * whole) / deviceRatio;
+    screenElement.style.width = `${fit(window.innerWidth)}px`;
+    screenElement.style.height = `${fit(window.innerHeight)}px`;
+  }
+
   // Qt takes the browser's device pixel ratio as the screen's, and the canvas's size in CSS
   // pixels as the screen's size; Qt 6.4 in the browser has no scale factor of its own beside it.
   // At a fractional ratio Qt is told the whole one, and every size and position it reads from the
-  // canvas and its mouse events in CSS pixels grows by ratio / whole: the canvas then holds one
-  // pixel for each device pixel, and the window's pixels are whole device pixels.
+  // canvas and its mouse and touch events in CSS pixels grows by ratio / whole: the canvas then
+  // holds one pixel for each device pixel, and the window's pixels are whole device pixels.
   function showWholePixels(canvas) {
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = deviceRatio;
     const whole = wholeScale(ratio);
     if (whole === ratio)
       return;
     const grow = ratio / whole;
     Object.defineProperty(window, 'devicePixelRatio', { get: () => whole, configurable: true });
     const measure = Element.prototype.getBoundingClientRect;
+    // The size in whole device pixels, as sizeScreen made it; the layout's own rounding would
+    // otherwise cost the canvas its last row.
+    const devicePixels = (css) => Math.round(css * ratio) / whole;
     canvas.getBoundingClientRect = function () {
       const rect = measure.call(this);
-      return new DOMRect(rect.x * grow, rect.y * grow, rect.width * grow, rect.height * grow);
+      return new DOMRect(rect.x * grow, rect.y * grow, devicePixels(rect.width),
+                         devicePixels(rect.height));
     };
     const onCanvas = (event) => event.target === canvas;
-    for (const [type, names] of [[MouseEvent, ['clientX', 'clientY', 'pageX', 'pageY',
-                                                'screenX', 'screenY', 'movementX', 'movementY',
-                                                'offsetX', 'offsetY']],
-                                 [Touch, ['clientX', 'clientY', 'pageX', 'pageY',
-                                          'screenX', 'screenY']]]) {
+    const scaled = [[window.MouseEvent, ['clientX', 'clientY', 'pageX', 'pageY', 'screenX',
+                                         'screenY', 'movementX', 'movementY', 'offsetX',
+                                         'offsetY']],
+                    // A desktop Firefox without a touch screen has no Touch at all.
+                    [window.Touch, ['clientX', 'clientY', 'pageX', 'pageY', 'screenX',
+                                    'screenY']]];
+    for (const [type, names] of scaled) {
+      if (typeof type !== 'function')
+        continue;
       for (const name of names) {
         const original = Object.getOwnPropertyDescriptor(type.prototype, name);
         if (!original || !original.get)
@@ -88,35 +175,198 @@
     }
   }
 
-  // The wasm file, with the bar filled as its bytes arrive. A server that compresses it on the
-  // fly announces the compressed length, which the bar then reaches early.
-  async function fetchWasm(url) {
-    const response = await fetch(url);
-    if (!response.ok)
-      throw new Error(`${url}: ${response.status} ${response.statusText}`);
-    const total = Number(response.headers.get('Content-Length')) || 0;
-    if (!response.body || !total) {
+  // Qt 6.4's compositor clears the screen to a dark grey before it draws the windows; the
+  // program's windows stand on the page's teal instead, as before and after the program.
+  function clearToTheDesktop(canvas) {
+    const teal = [0, 128 / 255, 128 / 255, 1];
+    const getContext = canvas.getContext;
+    canvas.getContext = function (...args) {
+      const context = getContext.apply(this, args);
+      if (context && typeof context.clearColor === 'function' && !context.pegulonTeal) {
+        context.pegulonTeal = true;
+        const clearColor = context.clearColor.bind(context);
+        context.clearColor = () => clearColor(...teal);
+      }
+      return context;
+    };
+  }
+
+  // The browser's own keys stay the browser's: Qt cancels every key it is given, so the keys the
+  // program has no use for never reach it. The program's keys with Ctrl are an edit field's
+  // (select all, copy, cut, paste, undo, redo, moving and deleting by words); F4 opens a list.
+  const editKeysWithCtrl = new Set(['KeyA', 'KeyC', 'KeyV', 'KeyX', 'KeyZ', 'KeyY', 'ArrowLeft',
+                                    'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End',
+                                    'Backspace', 'Delete', 'Insert', 'PageUp', 'PageDown',
+                                    'ControlLeft', 'ControlRight', 'ShiftLeft', 'ShiftRight',
+                                    'MetaLeft', 'MetaRight']);
+  function isBrowserKey(event) {
+    if (/^F([1-35-9]|1[0-2])$/.test(event.key))
+      return true;
+    // AltGr comes as Ctrl+Alt on some systems: a character for the program.
+    return (event.ctrlKey || event.metaKey) && !event.altKey && !editKeysWithCtrl.has(event.code);
+  }
+  function passBrowserKeys() {
+    for (const type of ['keydown', 'keypress', 'keyup']) {
+      window.addEventListener(type, (event) => {
+        if (pegulon.state !== 'running')
+          return;
+        if (isBrowserKey(event)) {
+          event.stopImmediatePropagation();
+        } else if (event.altKey || event.key === 'Alt') {
+          // The program's Alt keys open no menu of the browser's where the browser lets the
+          // page prevent it.
+          event.preventDefault();
+        }
+      }, true);
+    }
+  }
+
+  // Qt asks for the clipboard's permissions and leaves the answers alone; WebKit refuses the
+  // question, and the refusal would be unhandled. Qt still gets the same answers.
+  function quietPermissionQueries() {
+    const permissions = navigator.permissions;
+    if (!permissions || typeof permissions.query !== 'function')
+      return;
+    const query = permissions.query.bind(permissions);
+    permissions.query = (descriptor) => {
+      const answer = query(descriptor);
+      if (answer && typeof answer.catch === 'function')
+        answer.catch(() => {});
+      return answer;
+    };
+  }
+
+  // The site's list of files with their sizes (files.json, written when the site is made; the
+  // service worker hands out the kept version's), or none from a server without it or one that
+  // does not answer in time.
+  async function fileSizes() {
+    const none = new Map();
+    const sizes = (async () => {
+      const response = await fetch('files.json', { cache: 'no-cache' });
+      if (!response.ok)
+        return none;
+      const list = await response.json();
+      return new Map(list.files.map((entry) => [entry.path, entry.size]));
+    })().catch(() => none);
+    const answer = await withinTime(waits.stallMs, sizes);
+    return answer === 'late' ? none : answer;
+  }
+
+  // pegulon.wasm, compiled as its bytes arrive where the browser can, with the bar filled by
+  // them: against the size the server announces, or, for a file the server compresses, against
+  // the size the site's list records (the bytes counted here are the uncompressed ones). A
+  // download that brings no bytes for waits.stallMs ends with a message.
+  async function fetchProgram(sizes, fresh) {
+    const url = 'pegulon.wasm';
+    const abort = new AbortController();
+    const stallError = new LoadError('Pegulon lässt sich gerade nicht laden: Vom Server kommen ' +
+                                     `seit ${Math.round(waits.stallMs / 1000)} Sekunden keine ` +
+                                     'Daten.');
+    let stalled = false;
+    let noteStall;
+    const stall = new Promise((resolve, reject) => {
+      noteStall = () => {
+        stalled = true;
+        reject(stallError);
+        abort.abort();
+      };
+    });
+    stall.catch(() => {});
+    let timer;
+    const watch = () => {
+      clearTimeout(timer);
+      timer = setTimeout(noteStall, waits.stallMs);
+    };
+    const what = (error) => String(error && error.message || error);
+    watch();
+    try {
+      let response;
+      try {
+        response = await Promise.race([
+          fetch(url, { signal: abort.signal, cache: fresh ? 'reload' : 'default' }), stall]);
+      } catch (error) {
+        throw new LoadError('Pegulon ließ sich nicht laden: Der Server ist nicht zu erreichen.',
+                            what(error));
+      }
+      if (!response.ok) {
+        throw new LoadError('Pegulon ließ sich nicht laden: Der Server antwortet auf ' +
+                            `pegulon.wasm mit dem Fehler ${response.status}.`);
+      }
+      const encoded = !!response.headers.get('Content-Encoding');
+      const announced = Number(response.headers.get('Content-Length')) || 0;
+      let listed;
+      sizes.then((map) => {
+        listed = map.get(url);
+      });
+      const total = () => (encoded ? 0 : announced) || listed || 0;
+      const streaming = typeof WebAssembly.compileStreaming === 'function' &&
+                        /^application\/wasm\b/.test(response.headers.get('Content-Type') || '');
+      handOver(response.clone());
+      const counted = response.clone();
+      const compiled = streaming ? WebAssembly.compileStreaming(response) : null;
+      if (compiled)
+        compiled.catch(() => {});
+
+      // The bytes as they come: counted for the bar and the check, and kept only where the
+      // browser cannot compile from the response itself.
+      const chunks = [];
+      let received = 0;
+      try {
+        const reader = counted.body.getReader();
+        for (;;) {
+          const { done, value } = await Promise.race([reader.read(), stall]);
+          if (done)
+            break;
+          watch();
+          received += value.length;
+          if (!streaming)
+            chunks.push(value);
+          const of = total();
+          if (of)
+            progress.value = Math.min(received / of, 1);
+        }
+      } catch (error) {
+        throw new LoadError('Pegulon ließ sich nicht vollständig laden: Die Verbindung zum ' +
+                            'Server ist abgebrochen.', what(error), true);
+      }
+      clearTimeout(timer);
+      const expected = (await sizes).get(url);
+      if (expected !== undefined && received !== expected) {
+        throw new LoadError('Pegulon ließ sich nicht vollständig laden: Von pegulon.wasm kamen ' +
+                            `${received} von ${expected} Bytes an.`, undefined, true);
+      }
       progress.removeAttribute('value');
-      return response.arrayBuffer();
+      say('Pegulon wird gestartet …');
+      try {
+        if (compiled)
+          return await compiled;
+        const bytes = new Uint8Array(received);
+        let at = 0;
+        for (const chunk of chunks) {
+          bytes.set(chunk, at);
+          at += chunk.length;
+        }
+        return await WebAssembly.compile(bytes);
+      } catch (error) {
+        throw new LoadError('Pegulon ließ sich nicht laden: Die Programmdatei ist beschädigt.',
+                            what(error), true);
+      }
+    } catch (error) {
+      throw stalled ? stallError : error;
+    } finally {
+      clearTimeout(timer);
     }
-    const reader = response.body.getReader();
-    const chunks = [];
-    let received = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done)
-        break;
-      chunks.push(value);
-      received += value.length;
-      progress.value = Math.min(received / total, 1);
-    }
-    const bytes = new Uint8Array(received);
-    let at = 0;
-    for (const chunk of chunks) {
-      bytes.set(chunk, at);
-      at += chunk.length;
-    }
-    return bytes.buffer;
+  }
+
+  // The service worker keeps the site from what the page fetched: where the browser's cache
+  // does not give the worker the page's download (WebKit's does not), the page hands the
+  // program over in a cache of its own, which the worker checks as any download and then removes.
+  function handOver(response) {
+    if (!window.caches || !window.isSecureContext ||
+        ('serviceWorker' in navigator && navigator.serviceWorker.controller))
+      return;
+    caches.open('pegulon-fetched').then((cache) => cache.put('pegulon.wasm', response))
+        .catch(() => {});
   }
 
   function loadScript(url) {
@@ -124,7 +374,8 @@
       const script = document.createElement('script');
       script.src = url;
       script.onload = resolve;
-      script.onerror = () => reject(new Error(`${url} lässt sich nicht laden`));
+      script.onerror = () => reject(new LoadError(
+          'Pegulon ließ sich nicht laden: pegulon.js kam nicht an.'));
       document.head.appendChild(script);
     });
   }
@@ -144,65 +395,89 @@
     return canvas;
   }
 
-  function ended() {
-    if (pegulon.state === 'ended' || pegulon.state === 'failed')
-      return;
-    pegulon.state = 'ended';
-    screenElement.hidden = true;
-    screenElement.replaceChildren();
-    progress.hidden = true;
-    say('Pegulon wurde beendet.');
-    restart.hidden = false;
+  // A promise's outcome, or 'late' when it takes longer than ms.
+  function withinTime(ms, promise) {
+    return Promise.race([promise,
+                         new Promise((resolve) => setTimeout(() => resolve('late'), ms))]);
   }
 
-  // The service worker keeps the site for visits without a network. When it finds a new version
-  // of the site, the page waits until that version has taken over and loads itself anew from it,
-  // so that the program that starts is the newest. Without a network the check fails at once and
-  // the kept version starts.
+  // On a visit with a kept version: when the server has a newer one, the service worker fetches
+  // and checks it, and the page, once that version has taken over, loads itself anew from it.
+  // A new version that fails its check, or does not arrive within waits.updateMs, and a check
+  // without a network, leave the kept version to start; a late one takes over for the next visit.
   async function takeNewestVersion() {
-    if (!('serviceWorker' in navigator) || !window.isSecureContext)
+    if (!('serviceWorker' in navigator) || !navigator.serviceWorker.controller)
       return false;
-    try {
+    const outcome = await withinTime(waits.updateMs, (async () => {
       const registration = await navigator.serviceWorker.register('sw.js');
       await registration.update();
       const incoming = registration.installing || registration.waiting;
-      if (!incoming || !navigator.serviceWorker.controller)
-        return false;
+      if (!incoming)
+        return 'same';
       say('Eine neue Version von Pegulon wird geladen …');
       progress.removeAttribute('value');
-      await new Promise((resolve) => {
-        navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+      return new Promise((resolve) => {
+        const settled = () => {
+          if (incoming.state === 'activated')
+            resolve('new');
+          else if (incoming.state === 'redundant')
+            resolve('broken');
+        };
+        incoming.addEventListener('statechange', settled);
+        settled();
       });
-      location.reload();
-      return true;
-    } catch (error) {
+    })().catch(() => 'offline'));
+    pegulon.update = outcome;
+    if (outcome !== 'new')
       return false;
-    }
+    location.reload();
+    return true;
+  }
+
+  // After the program runs: the service worker keeps the site, from what the page fetched (the
+  // browser's cache), so that a first visit neither waits for it nor downloads the program twice.
+  function keepSite() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext)
+      return;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
   }
 
   async function start() {
-    if (await takeNewestVersion())
-      return;
     if (!hasWebAssembly()) {
-      fail('Pegulon kann in diesem Browser nicht laufen: Er kennt kein WebAssembly.',
-           'Bitte öffnen Sie die Seite in einem aktuellen Browser (Firefox, Chrome, Edge, Safari).');
+      fail('Pegulon kann in diesem Browser nicht laufen: Er kennt kein WebAssembly.', undefined,
+           null, 'Bitte öffnen Sie die Seite in einem aktuellen Browser (Firefox, Chrome, Edge, ' +
+           'Safari).');
       return;
     }
     if (!hasWebGL()) {
-      fail('Pegulon kann in diesem Browser nicht laufen: WebGL ist nicht verfügbar.',
-           'Bitte schalten Sie WebGL (die Hardwarebeschleunigung) im Browser ein oder öffnen Sie ' +
-           'die Seite in einem anderen Browser.');
+      fail('Pegulon kann in diesem Browser nicht laufen: WebGL ist nicht verfügbar.', undefined,
+           null, 'Bitte schalten Sie WebGL (die Hardwarebeschleunigung) im Browser ein oder ' +
+           'öffnen Sie die Seite in einem anderen Browser.');
       return;
     }
+    if (await takeNewestVersion())
+      return;
 
+    const fresh = session.get('pegulon-fresh') === '1';
+    session.set('pegulon-fresh', null);
     let module;
     try {
-      const [wasmBytes] = await Promise.all([fetchWasm('pegulon.wasm'), loadScript('pegulon.js')]);
-      progress.removeAttribute('value');
-      say('Pegulon wird gestartet …');
-      const wasmModule = await WebAssembly.compile(wasmBytes);
+      progress.value = 0;
+      const sizes = fileSizes();
+      const program = fetchProgram(sizes, fresh).catch((error) => {
+        if (!(error instanceof LoadError && error.fetchAgain) || fresh)
+          throw error;
+        progress.value = 0;
+        return fetchProgram(sizes, true);
+      });
+      const [wasmModule] = await Promise.all([program, loadScript('pegulon.js')]);
+      sizeScreen();
+      window.addEventListener('resize', sizeScreen);
       const canvas = makeCanvas();
       showWholePixels(canvas);
+      clearToTheDesktop(canvas);
+      quietPermissionQueries();
+      passBrowserKeys();
       screenElement.appendChild(canvas);
       screenElement.hidden = false;
       module = await window.createQtAppInstance({
@@ -211,24 +486,27 @@
         instantiateWasm(imports, successCallback) {
           WebAssembly.instantiate(wasmModule, imports).then(
               (instance) => successCallback(instance, wasmModule),
-              (error) => fail('Pegulon ließ sich nicht starten.', String(error)));
+              (error) => fail('Pegulon ließ sich nicht starten.', String(error), 'retry'));
           return {};
         },
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
-        onAbort: (text) => fail('Pegulon ist abgestürzt.', String(text)),
+        onAbort: (text) => programStopped(text),
         // The program's end (exit()); the exception unwinds what would run on after it, as
         // emscripten's own end does.
         quit: (code, exception) => {
           if (exception && exception.name !== 'ExitStatus')
-            fail('Pegulon ist abgestürzt.', String(exception));
+            programStopped(exception);
           else
             ended();
           throw exception;
         },
       });
     } catch (error) {
-      fail('Pegulon ließ sich nicht laden.', String(error && error.message || error));
+      if (error instanceof LoadError)
+        fail(error.message, error.detail, 'retry');
+      else
+        fail('Pegulon ließ sich nicht laden.', String(error && error.message || error), 'retry');
       return;
     }
     pegulon.module = module;
@@ -238,9 +516,15 @@
     notice.hidden = true;
     requestAnimationFrame(() => {
       pegulon.firstFrameMs = performance.now();
+      keepSite();
     });
   }
 
-  document.getElementById('restart-button').addEventListener('click', () => location.reload());
+  actionButton.addEventListener('click', () => {
+    // Once more from the server: a download that broke may have left a cut file in the cache.
+    if (actionButton.dataset.action === 'retry')
+      session.set('pegulon-fresh', '1');
+    location.reload();
+  });
   start();
 })();
