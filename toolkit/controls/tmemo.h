@@ -5,6 +5,10 @@
 
 // A multi-line text field with word wrap, without border and on the button-face background.
 // DisplayLines() gives its text as the field wraps it on screen, one entry per display line.
+// Text dropped on it is inserted by the field itself, as typing inserts it: Qt 6.4's own drop into
+// a plain text edit places and shows the caret while the dropped text is still inside an open
+// edit block, before the field's layout is redone, and a drop in a storm of input crashed there
+// (QTextLine::naturalTextRect of a line that is not there, under insertFromMimeData).
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -16,4 +20,11 @@ public:
     QStringList DisplayLines() const;
     // The width the text is wrapped to.
     int wrapWidth() const;
+
+protected:
+    // A drop of text inserts it at the drop point as typing would, a copy of the dragged text.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 };
