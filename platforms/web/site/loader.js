@@ -29,6 +29,27 @@
     restart.hidden = false;
   }
 
+  // The program has stopped on its own: an abort, a trap of the WebAssembly code, or a wait that
+  // can no longer return (the event loop then spins and logs its suspension for ever). Its
+  // screen goes, so that no more input reaches it, and the page says so, with a new start.
+  function stopped(detail) {
+    if (pegulon.state === 'ended' || pegulon.state === 'failed')
+      return;
+    screenElement.replaceChildren();
+    fail('Pegulon ist abgestürzt.',
+         `Das Programm reagiert nicht mehr; „Pegulon neu starten“ lädt es neu. (${detail})`);
+  }
+  const stuckWait = /could not asyncify wait/;
+  const isTrap = (error) => error instanceof WebAssembly.RuntimeError;
+  window.addEventListener('error', (event) => {
+    if (isTrap(event.error))
+      stopped(String(event.error));
+  });
+  window.addEventListener('unhandledrejection', (event) => {
+    if (isTrap(event.reason))
+      stopped(String(event.reason));
+  });
+
   function hasWebAssembly() {
     return typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
   }
@@ -215,13 +236,20 @@
           return {};
         },
         print: (text) => console.log(text),
-        printErr: (text) => console.warn(text),
-        onAbort: (text) => fail('Pegulon ist abgestürzt.', String(text)),
+        printErr: (text) => {
+          console.warn(text);
+          // Thrown into the spinning loop that logs it, which ends it.
+          if (stuckWait.test(text)) {
+            stopped(text);
+            throw new Error(text);
+          }
+        },
+        onAbort: (text) => stopped(String(text)),
         // The program's end (exit()); the exception unwinds what would run on after it, as
         // emscripten's own end does.
         quit: (code, exception) => {
           if (exception && exception.name !== 'ExitStatus')
-            fail('Pegulon ist abgestürzt.', String(exception));
+            stopped(String(exception));
           else
             ended();
           throw exception;
