@@ -30,7 +30,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
@@ -470,13 +469,6 @@ bool TForm1::event(QEvent *event)
         QApplication::activeModalWidget() != this) {
         event->ignore();
         return true;
-    }
-    // The browser's title bar (and X without a window manager) activates the main window for a
-    // click on it even under a modal window; the keyboard stays with the modal one.
-    if (event->type() == QEvent::WindowActivate) {
-        if (const QPointer<QWidget> modal = QApplication::activeModalWidget();
-            modal && modal != this)
-            QTimer::singleShot(0, modal, [modal] { modal->activateWindow(); });
     }
     if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
         m_activatedOnce = true;

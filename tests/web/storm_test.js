@@ -306,6 +306,9 @@ async function storm(program, startReport) {
     if (counts.actions % 25 === 0) {
       counts.probes += 1;
       if (!(await program.answers())) {
+        const shot = require('path').join(require('os').tmpdir(), `pegulon-storm-${stormSeed}.png`);
+        await answered(program.page.screenshot({ path: shot })).catch(() => {});
+        console.log(`the page as it stands: ${shot}`);
         check(`storm of seed ${stormSeed}: the program answers after action ${counts.actions}`,
               false, log.join(' | '));
         return counts;
@@ -318,8 +321,14 @@ async function storm(program, startReport) {
         counts.answered === counts.probes && program.stuck.lines === 0,
         `${program.stuck.lines} lines of a wait that cannot return`);
   await program.answers();
+  // The first page, as at the start; its recompute, and the reset's own, may fail on what the
+  // storm typed until the reset has reached every field.
   await program.click(...tabs[0]);
-  await program.key('KeyZ', 'Alt');
+  for (let i = 0; i < 4; ++i) {
+    await pause(scaled(400));
+    await program.key('Escape');
+    await program.key('KeyZ', 'Alt');
+  }
   await pause(scaled(400));
   const report = await program.report();
   check('after the storm Alt+Z and Alt+K give the start report byte for byte',

@@ -27,4 +27,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // In the browser a press on selected text places the caret instead of starting a drag: the
+    // drag would wait for its drop in an event loop of its own (QDrag::exec()), which there
+    // suspends the program.
+    void mousePressEvent(QMouseEvent *event) override;
 };

@@ -162,6 +162,13 @@
     canvas.style.caretColor = 'transparent';
     canvas.style.cursor = 'default';
     canvas.oncontextmenu = (event) => event.preventDefault();
+    // Tab is the program's: a Tab the program does not take (one that reaches a window under a
+    // modal one) would otherwise move the page's focus off the canvas, and every key after it
+    // would reach nothing.
+    canvas.addEventListener('keydown', (event) => {
+      if (event.key === 'Tab')
+        event.preventDefault();
+    });
     return canvas;
   }
 
