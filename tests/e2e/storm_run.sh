@@ -18,7 +18,8 @@ require_tools Xvfb xauth xdotool xclip openbox
 make_workdir
 
 cat >"$workdir/drive.sh" <<'DRIVE'
-set -euo pipefail
+# Not -e: a step that fails is noted in $out.fail and the run goes on to its end.
+set -uo pipefail
 program=$1
 out=$2
 here=$3
@@ -46,7 +47,7 @@ copy() {
     printf vorher | xclip -selection clipboard
     xdotool key alt+k
     sleep 0.4
-    timeout "$(scaled 10)" xclip -o -selection clipboard
+    timeout "$(scaled 10)" xclip -o -selection clipboard || true
 }
 # Alt+I shows the Info window within 5 seconds and Escape closes it: the program answers. What
 # the storm left open is closed first.
@@ -74,6 +75,8 @@ answers() {
 # Without a window manager nothing but the program gives the keyboard back.
 start_program
 copy >"$out.start"
+[ "$(head -c 28 "$out.start")" = "Berechnete Daten vom Pegulon" ] ||
+    echo "after the Info window of the start, Alt+K copied nothing" >>"$out.fail"
 for closer in Return Escape; do
     at 196 62
     xdotool click --repeat 2 --delay 40 1 key ctrl+a type 0x
@@ -211,7 +214,7 @@ DRIVE
 
 drive_on_own_display $((${PEGULON_STORM_SECONDS:-60} + 120)) "$workdir/drive.sh" "$program" \
     "$workdir/report" "$here"
-cat "$workdir/report.summary" 2>/dev/null || true
+cat "$workdir/report.summary" 2>/dev/null || fail "the storm did not run to its end"
 if [ -e "$workdir/report.fail" ]; then
     cat "$workdir/report.log"
     fail "$(cat "$workdir/report.fail")"
