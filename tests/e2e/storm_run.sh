@@ -145,7 +145,7 @@ while ((SECONDS < end)); do
         text=${texts[RANDOM % ${#texts[@]}]}
         step="type $text at $fx,$fy"
         at "$fx" "$fy"
-        xdotool click 1 type "$text"
+        xdotool click 1 type -- "$text"
     elif ((kind < 88)); then
         letter=${letters[RANDOM % ${#letters[@]}]}
         [ "$letter" = k ] && copies=$((copies + 1))
