@@ -3,6 +3,7 @@
 #include "toolkit/forms/auto_size.h"
 #include "toolkit/forms/fixed_window_state.h"
 #include "toolkit/look/pixel_fonts.h"
+#include "toolkit/runtime/modal_window.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -30,14 +31,5 @@ void showModalCentred(QDialog *window, QWidget *owner)
         window->winId();
         window->windowHandle()->setTransientParent(owner->windowHandle());
     }
-    // A modal window has the keyboard from the start: Escape, Enter and Tab work at once. Some
-    // platforms (Windows among them) show a tool window without activating it, so it is
-    // activated once it is shown, from inside the modal loop.
-    QMetaObject::invokeMethod(
-        window, [window] { window->activateWindow(); }, Qt::QueuedConnection);
-    window->exec();
-    // Back to the window that opened it, as the platform does for an owned window; without a
-    // window manager nothing else would give it the keyboard again.
-    if (owner)
-        owner->activateWindow();
+    runModal(window, owner);
 }

@@ -8,6 +8,6 @@ class QWidget;
 // texts.
 void prepareSecondaryWindow(QDialog *window);
 
-// Shows window modally in the middle of the screen, in front of owner (when given), and returns
-// when it is closed, with owner active again. The main window takes no input meanwhile.
+// Shows window modally (runModal) in the middle of the screen, in front of owner (when given),
+// with owner active again once it has closed. The main window takes no input meanwhile.
 void showModalCentred(QDialog *window, QWidget *owner);

@@ -29,6 +29,7 @@
 #include "toolkit/text/user_number_format.h"
 #include "ui_Form1.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabBar>
@@ -470,6 +471,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 bool TForm1::event(QEvent *event)
 {
+    // A modal window holds its owner. The desktop keeps a close request from a blocked window;
+    // the browser's title bar closes its window directly, so the window refuses it itself.
+    if (event->type() == QEvent::Close && QApplication::activeModalWidget() &&
+        QApplication::activeModalWidget() != this) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
         m_activatedOnce = true;
         // Once the activation is done, so that the window is painted behind the info window.

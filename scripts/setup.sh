@@ -31,9 +31,9 @@ package_packages=(
 # and clang 14 with its sanitizer and libFuzzer runtimes for the clang build and the fuzz targets.
 # weston (on its X11 backend under Xvfb), Qt's Wayland platform plugin and wl-clipboard: the
 # program runs natively on a Wayland compositor with the title bars Qt draws itself, and a
-# second program reads its clipboard there.
+# second program reads its clipboard there. openbox is the window manager of the storm run.
 test_packages=(
-    xvfb xauth xdotool xclip python3
+    xvfb xauth xdotool xclip python3 openbox
     weston qt6-wayland wl-clipboard
     at-spi2-core python3-pyatspi dbus-daemon
     libbenchmark-dev

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -59,6 +60,8 @@ private slots:
     void radioGroupClicksAlsoForTheProgram();
 
     void memoDisplayLinesFollowTheWrap();
+    void memoTakesADropAsTyped_data();
+    void memoTakesADropAsTyped();
     void paintBoxRepaintClearsAndRaisesPaint();
     void statusBarPanels();
 
@@ -409,6 +412,60 @@ void ControlsTest::memoDisplayLinesFollowTheWrap()
 
     memo.setPlainText(u"kurz"_s);
     QCOMPARE(memo.DisplayLines(), QStringList{u"kurz"_s});
+}
+
+void ControlsTest::memoTakesADropAsTyped_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("text"); // empty: a drop of something that is not text
+    QTest::addColumn<QString>("after");
+    QTest::newRow("before the first character")
+        << u"0,00 ‰"_s << QPoint(1, 5) << u"12"_s << u"120,00 ‰"_s;
+    QTest::newRow("a long text wrapping the line")
+        << u"0,00 ‰"_s << QPoint(1, 5) << u"12 "_s.repeated(20)
+        << u"12 "_s.repeated(20) + u"0,00 ‰"_s;
+    QTest::newRow("lines into the second line")
+        << u"erste Zeile\nzweite Zeile"_s << QPoint(1, 20) << u"a\nb\nc"_s
+        << u"erste Zeile\na\nb\nczweite Zeile"_s;
+    QTest::newRow("behind the end") << u"0,00 ‰"_s << QPoint(80, 5) << u"x"_s << u"0,00 ‰x"_s;
+    QTest::newRow("no text") << u"0,00 ‰"_s << QPoint(1, 5) << QString() << u"0,00 ‰"_s;
+}
+
+// A drop inserts the text where it lands, as typed there, and leaves the dragged text where it
+// came from; the field's own drop (not Qt's, which crashed on a drop in a storm of input).
+void ControlsTest::memoTakesADropAsTyped()
+{
+    QFETCH(QString, before);
+    QFETCH(QPoint, at);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QWidget window;
+    TMemo memo(&window);
+    memo.setGeometry(0, 0, 89, 30);
+    memo.setPlainText(before);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QMimeData data;
+    if (text.isNull())
+        data.setData(u"image/png"_s, QByteArray("\x89PNG"));
+    else
+        data.setText(text);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(memo.viewport(), &enter);
+    QCOMPARE(enter.isAccepted(), !text.isNull());
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(memo.viewport(), &move);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(memo.viewport(), &drop);
+    QCOMPARE(memo.toPlainText(), after);
+    if (!text.isNull()) {
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        QCOMPARE(memo.textCursor().position(), after.indexOf(text) + text.size());
+    }
 }
 
 void ControlsTest::paintBoxRepaintClearsAndRaisesPaint()

@@ -59,6 +59,7 @@ private slots:
     void wholeMessageForScreenReaderAndClipboard_data();
     void wholeMessageForScreenReaderAndClipboard();
     void selectedPartIsCopiedAsSelected();
+    void messageWhileABoxIsOpenWaitsForIt();
 };
 
 void ErrorBoxTest::boxStaysWithinTheScreen_data()
@@ -172,6 +173,35 @@ void ErrorBoxTest::selectedPartIsCopiedAsSelected()
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard->text(), u"'zwei"_s);
     });
+}
+
+// A failure reported while a box is open (a repaint's, a timer's) never puts a second box over
+// the first, and is not lost: it shows once the first is answered.
+void ErrorBoxTest::messageWhileABoxIsOpenWaitsForIt()
+{
+    QStringList shown;
+    qsizetype openAtOnce = 0;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QList<QMessageBox *> open;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
+                open.append(box);
+        }
+        openAtOnce = qMax(openAtOnce, open.size());
+        if (open.isEmpty())
+            return;
+        shown.append(open.first()->text());
+        if (shown.size() == 1)
+            showErrorBox(nullptr, u"Die zweite."_s);
+        open.first()->accept();
+    });
+    poll.start();
+    showErrorBox(nullptr, u"Die erste."_s);
+    QTRY_COMPARE(shown, (QStringList{u"Die erste."_s, u"Die zweite."_s}));
+    poll.stop();
+    QCOMPARE(openAtOnce, 1);
 }
 
 int main(int argc, char *argv[])

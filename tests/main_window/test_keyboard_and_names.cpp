@@ -3,6 +3,7 @@
 #include "Hemibtn/hemisphere_accessible.h"
 #include "tests/program_window_test.h"
 #include "tests/test_classes.h"
+#include "toolkit/runtime/error_box.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -63,6 +64,8 @@ private slots:
     void commandKeysStayWithTheMainWindow();
     void secondaryWindowsCloseFromTheKeyboard_data();
     void secondaryWindowsCloseFromTheKeyboard();
+    void modalWindowsHoldTheMainWindowAndGiveTheKeyboardBack_data();
+    void modalWindowsHoldTheMainWindowAndGiveTheKeyboardBack();
     void roundButtonsArePushButtonsWithTheirKeys_data();
     void roundButtonsArePushButtonsWithTheirKeys();
 };
@@ -246,6 +249,54 @@ void KeyboardAndNamesTest::secondaryWindowsCloseFromTheKeyboard()
     whenModal(p.form, [](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     QTest::keyClick(p.form->controls().Memo2, opener, Qt::AltModifier);
     QVERIFY(!expected->isVisible());
+}
+
+void KeyboardAndNamesTest::modalWindowsHoldTheMainWindowAndGiveTheKeyboardBack_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::Key>("key");
+    for (const char *window : {"info", "formulas", "error box"}) {
+        QTest::addRow("%s, Return", window) << QString::fromLatin1(window) << Qt::Key_Return;
+        QTest::addRow("%s, Escape", window) << QString::fromLatin1(window) << Qt::Key_Escape;
+    }
+}
+
+// A modal window takes the keyboard as it opens; while it is open, a close of the main window
+// (its title bar's x) does nothing; once it is closed, the main window has the keyboard again
+// and its command keys work, with the report as before.
+void KeyboardAndNamesTest::modalWindowsHoldTheMainWindowAndGiveTheKeyboardBack()
+{
+    QFETCH(QString, window);
+    QFETCH(Qt::Key, key);
+    ProgramFixture &p = *m_program;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    QTest::keyClick(p.form->windowHandle(), Qt::Key_K, Qt::AltModifier);
+    const QString report = clipboard->text();
+    QVERIFY(!report.isEmpty());
+
+    bool tookKeyboard = false;
+    bool heldOwner = false;
+    whenModal(p.form, [&](QWidget *modal) {
+        tookKeyboard =
+            QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; }, 2000);
+        p.form->close();
+        heldOwner = p.form->isVisible() && modal->isVisible();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, key);
+    });
+    if (window == u"error box"_s)
+        showErrorBox(p.form, u"'0x' ist kein gültiger Gleitkommawert."_s);
+    else
+        QTest::keyClick(p.form->windowHandle(), window == u"info"_s ? Qt::Key_I : Qt::Key_F,
+                        Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(tookKeyboard);
+    QVERIFY(heldOwner);
+    QVERIFY(p.form->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), p.form);
+
+    clipboard->setText(u"vorher"_s);
+    QTest::keyClick(p.form->windowHandle(), Qt::Key_K, Qt::AltModifier);
+    QCOMPARE(clipboard->text(), report);
 }
 
 void NamesBeforeShowingTest::everyControlHasItsAccessibleNameRoleAndDescription_data()

@@ -1,5 +1,7 @@
 #include "toolkit/controls/tmemo.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -69,4 +71,47 @@ QStringList TMemo::linesAt(const QFont &font, qreal width) const
         layout.endLayout();
     }
     return lines;
+}
+
+namespace {
+
+// Text is all a field takes, and the drag keeps its text where it came from.
+bool takesDrop(const QPlainTextEdit *field, QDropEvent *event)
+{
+    if (field->isReadOnly() || !event->mimeData() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+} // namespace
+
+void TMemo::dragEnterEvent(QDragEnterEvent *event)
+{
+    takesDrop(this, event);
+}
+
+void TMemo::dragMoveEvent(QDragMoveEvent *event)
+{
+    takesDrop(this, event);
+}
+
+void TMemo::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    event->accept();
+}
+
+void TMemo::dropEvent(QDropEvent *event)
+{
+    if (!takesDrop(this, event))
+        return;
+    QTextCursor cursor = cursorForPosition(event->position().toPoint());
+    cursor.insertText(event->mimeData()->text());
+    // The edit is complete and the layout redone: now the caret may be placed and shown.
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    setFocus(Qt::MouseFocusReason);
 }

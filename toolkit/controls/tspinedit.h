@@ -50,6 +50,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    // Qt's menu of the field; in the browser the same menu without a wait for the choice (see
+    // toolkit/runtime/modal_window.h).
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     int clamped(int value) const;

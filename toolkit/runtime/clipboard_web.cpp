@@ -25,9 +25,17 @@ EM_ASYNC_JS(int, writeBrowserClipboard, (const char16_t *text, int length), {
 
 } // namespace
 
-// Browsers hand a page's text on as it is, bare LFs included.
+// Browsers hand a page's text on as it is, bare LFs included. The write waits for the browser,
+// suspending the program; a second copy asked for meanwhile (from an event handled during the
+// wait) cannot wait as well and is refused, with the program's message.
 bool placeClipboardText(const QString &text)
 {
-    return writeBrowserClipboard(reinterpret_cast<const char16_t *>(text.utf16()),
-                                 int(text.size())) == 1;
+    static bool writing = false;
+    if (writing)
+        return false;
+    writing = true;
+    const bool written = writeBrowserClipboard(reinterpret_cast<const char16_t *>(text.utf16()),
+                                               int(text.size())) == 1;
+    writing = false;
+    return written;
 }

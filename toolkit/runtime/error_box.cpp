@@ -1,11 +1,14 @@
 #include "toolkit/runtime/error_box.h"
 
+#include "toolkit/runtime/modal_window.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextLayout>
@@ -196,10 +199,36 @@ private:
     QLabel *m_label;
 };
 
+// The box on the screen, and the messages that wait for it to close, oldest first.
+QPointer<ErrorBox> shownBox;
+struct WaitingMessage
+{
+    QPointer<QWidget> owner;
+    bool owned; // a box over no window, or over one that may be gone meanwhile
+    QString message;
+};
+QList<WaitingMessage> waitingMessages;
+
 } // namespace
 
 void showErrorBox(QWidget *parent, const QString &message)
 {
-    ErrorBox box(parent, message);
-    box.exec();
+    if (shownBox) {
+        waitingMessages.append({parent, parent != nullptr, message});
+        return;
+    }
+    auto *box = new ErrorBox(parent, message);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    shownBox = box;
+    runModal(box, parent, [] {
+        shownBox = nullptr;
+        while (!waitingMessages.isEmpty()) {
+            const WaitingMessage next = waitingMessages.takeFirst();
+            // A message whose window is gone has no one left to tell.
+            if (next.owner || !next.owned) {
+                showErrorBox(next.owner, next.message);
+                return;
+            }
+        }
+    });
 }

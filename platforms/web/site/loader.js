@@ -80,10 +80,15 @@
     actionButton.dataset.action = button || '';
   }
 
-  // Every way the running program stops other than its end: emscripten's abort, a trap, an
-  // exception that leaves the program.
+  // Every way the running program stops other than its end: emscripten's abort, a trap of the
+  // WebAssembly code, an exception that leaves the program, or a wait that can no longer return
+  // (the event loop then spins and logs its suspension for ever). Its screen goes, so that no
+  // more input reaches it, and the page says so, with a new start.
   function programStopped(detail) {
-    fail('Pegulon ist abgestürzt.', String(detail), 'restart');
+    if (pegulon.state === 'ended' || pegulon.state === 'failed')
+      return;
+    fail('Pegulon ist abgestürzt.', String(detail), 'restart',
+         'Das Programm reagiert nicht mehr; „Pegulon neu starten“ lädt es neu.');
   }
 
   function ended() {
@@ -98,6 +103,17 @@
     actionButton.textContent = 'Pegulon neu starten';
     actionButton.dataset.action = 'restart';
   }
+
+  const stuckWait = /could not asyncify wait/;
+  const isTrap = (error) => error instanceof WebAssembly.RuntimeError;
+  window.addEventListener('error', (event) => {
+    if (isTrap(event.error))
+      programStopped(event.error);
+  });
+  window.addEventListener('unhandledrejection', (event) => {
+    if (isTrap(event.reason))
+      programStopped(event.reason);
+  });
 
   function hasWebAssembly() {
     return typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
@@ -392,6 +408,13 @@
     canvas.style.caretColor = 'transparent';
     canvas.style.cursor = 'default';
     canvas.oncontextmenu = (event) => event.preventDefault();
+    // Tab is the program's: a Tab the program does not take (one that reaches a window under a
+    // modal one) would otherwise move the page's focus off the canvas, and every key after it
+    // would reach nothing.
+    canvas.addEventListener('keydown', (event) => {
+      if (event.key === 'Tab')
+        event.preventDefault();
+    });
     return canvas;
   }
 
@@ -490,7 +513,14 @@
           return {};
         },
         print: (text) => console.log(text),
-        printErr: (text) => console.warn(text),
+        printErr: (text) => {
+          console.warn(text);
+          // Thrown into the spinning loop that logs it, which ends it.
+          if (stuckWait.test(text)) {
+            programStopped(text);
+            throw new Error(text);
+          }
+        },
         onAbort: (text) => programStopped(text),
         // The program's end (exit()); the exception unwinds what would run on after it, as
         // emscripten's own end does.

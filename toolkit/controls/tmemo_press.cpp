@@ -1,0 +1,6 @@
+#include "toolkit/controls/tmemo.h"
+
+void TMemo::mousePressEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mousePressEvent(event);
+}
