@@ -13,6 +13,7 @@ toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 # Core, Gui, Widgets and Test do not need is off, and the third-party libraries are Qt's own.
 configure_options=(
     -release -static
+    -feature-optimize_size
     -xplatform wasm-emscripten
     -no-feature-thread
     -nomake examples -nomake tests
