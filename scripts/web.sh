@@ -31,7 +31,13 @@ say() { echo "web.sh: $*" >&2; }
 bash scripts/setup.sh web
 PEGULON_WEB_QT=$(bash scripts/qt.sh web)
 export PEGULON_WEB_QT
-cmake --preset web >/dev/null
+# A build folder made with another web Qt is configured anew (platforms/web/toolchain.cmake).
+fresh=()
+cache_file=build/web/CMakeCache.txt
+if [ -f "$cache_file" ] && ! grep -qF "Qt6_DIR:PATH=$PEGULON_WEB_QT/" "$cache_file"; then
+    fresh=(--fresh)
+fi
+cmake --preset web "${fresh[@]}" >/dev/null
 cmake --build --preset web --target web_site
 
 site=$repo/build/web/site

@@ -5,6 +5,15 @@ if(NOT DEFINED ENV{PEGULON_WEB_QT} OR NOT EXISTS "$ENV{PEGULON_WEB_QT}/lib/cmake
     message(FATAL_ERROR "PEGULON_WEB_QT names no web Qt: export PEGULON_WEB_QT=$(bash scripts/qt.sh web)")
 endif()
 set(pegulon_web_qt "$ENV{PEGULON_WEB_QT}")
+# A build folder keeps the Qt it was first configured with in its cache; a changed web Qt (a new
+# hash) would otherwise be ignored.
+if(DEFINED CACHE{Qt6_DIR})
+    string(FIND "$CACHE{Qt6_DIR}" "${pegulon_web_qt}/" at)
+    if(NOT at EQUAL 0)
+        message(FATAL_ERROR "This build folder uses another web Qt ($CACHE{Qt6_DIR}); "
+                            "configure it anew: cmake --preset web --fresh")
+    endif()
+endif()
 
 # Qt's CMake finds emscripten through an SDK folder, $EMSDK; the web Qt carries one that stands
 # for Debian's emscripten (platforms/web/qt/options.sh). The web preset sets it, and NODE_PATH for

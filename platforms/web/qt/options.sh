@@ -11,8 +11,12 @@ toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 # under cross-origin isolation headers that a plain static server does not send. The wasm
 # platform plugin of 6.4 draws through WebGL (OpenGL ES 2), so OpenGL stays on; the rest of what
 # Core, Gui, Widgets and Test do not need is off, and the third-party libraries are Qt's own.
+# Every byte is downloaded before the program starts, so Qt is compiled for size, and the widgets,
+# dialogs, text formats and image formats that the program never shows are left out (the site
+# test runs the program through every window it has).
 configure_options=(
     -release -static
+    -feature-optimize_size
     -xplatform wasm-emscripten
     -no-feature-thread
     -nomake examples -nomake tests
@@ -20,6 +24,17 @@ configure_options=(
     -no-dbus
     -no-feature-concurrent -no-feature-network -no-feature-printsupport -no-feature-sql
     -no-feature-xml
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-dial -no-feature-lcdnumber
+    -no-feature-mdiarea -no-feature-dockwidget -no-feature-toolbox -no-feature-wizard
+    -no-feature-fontdialog -no-feature-colordialog -no-feature-filedialog -no-feature-inputdialog
+    -no-feature-progressdialog -no-feature-errormessage -no-feature-undoview
+    -no-feature-graphicsview -no-feature-columnview -no-feature-keysequenceedit
+    -no-feature-fontcombobox -no-feature-syntaxhighlighter -no-feature-textbrowser
+    -no-feature-systemtrayicon -no-feature-splashscreen -no-feature-commandlinkbutton
+    -no-feature-treewidget -no-feature-tablewidget -no-feature-style-fusion
+    -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-pdf -no-feature-movie -no-feature-imageformat_ppm -no-feature-imageformat_xbm
+    -no-feature-mimetype-database
     -qt-zlib -qt-pcre -qt-doubleconversion -qt-harfbuzz -qt-freetype -qt-libpng
     -no-libjpeg -no-gif -no-icu -no-zstd
 )
