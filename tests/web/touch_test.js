@@ -295,11 +295,39 @@ async function runDesktop(browser, origin) {
   await context.close();
 }
 
+// On a home screen: the manifest makes an app of its own in the page's teal, with Android's
+// maskable icon and the iPhone's 180 px icon, both of their size, and both kept offline (in the
+// list the worker keeps).
+async function checkHomeScreen(origin) {
+  const get = async (file) => {
+    const response = await fetch(`${origin}/${file}`);
+    return response.ok ? Buffer.from(await response.arrayBuffer()) : null;
+  };
+  const pngSize = (bytes) => bytes && bytes.length > 24 && bytes.toString('latin1', 1, 4) === 'PNG'
+                                 ? `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}` : null;
+  const manifest = JSON.parse(String(await get('manifest.webmanifest')));
+  const page = String(await get('index.html'));
+  const listed = JSON.parse(String(await get('files.json'))).files.map((file) => file.path);
+  check('the manifest: standalone, the page\'s teal as theme and background',
+        manifest.display === 'standalone' && manifest.theme_color === '#008080' &&
+            manifest.background_color === '#008080');
+  const maskable = manifest.icons.find((icon) => icon.purpose === 'maskable');
+  check('a maskable icon of its size, kept offline', maskable &&
+            pngSize(await get(maskable.src)) === maskable.sizes && listed.includes(maskable.src),
+        JSON.stringify(maskable));
+  const apple = /<link rel="apple-touch-icon" sizes="180x180" href="([^"]+)">/.exec(page);
+  check('an apple-touch-icon of 180 px, kept offline',
+        apple && pngSize(await get(apple[1])) === '180x180' && listed.includes(apple[1]));
+  check('started from the home screen as an app of its own on iOS',
+        /<meta name="apple-mobile-web-app-capable" content="yes">/.test(page));
+}
+
 (async () => {
   const expectedReport = fs.readFileSync(expectedReportFile, 'utf8');
   const served = await serve(siteDir);
   const browser = await launch();
   try {
+    await checkHomeScreen(served.origin);
     for (const device of chosen)
       await runDevice(browser, served.origin, device, expectedReport);
     await runDesktop(browser, served.origin);
