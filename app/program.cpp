@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/page_screen.h"
+#include "app/page_typing.h"
 
 #include "Hemibtn/hemisphere_accessible.h"
 #include "info_windows/touch_fit.h"
@@ -93,6 +94,8 @@ void Program::show()
                 });
         }
     }
+    if (Form1.touchForm())
+        followPageTyping();
     Form1.show();
     Form1.activateWindow();
 }

@@ -57,7 +57,7 @@ const devices = [
     beer: [167, 145], tab: [257, 589], weight: [165, 219], k: [416, 334], f: [416, 442],
     info: [383, 630], formulas: [600, 660], always: true },
 ];
-const chosen = process.env.PEGULON_TOUCH_DEVICES === 'all' ? devices
+const chosen = process.env.PEGULON_TOUCH_DEVICES === 'none' ? [] : process.env.PEGULON_TOUCH_DEVICES === 'all' ? devices
                                                             : devices.filter((d) => d.always);
 
 // The page's rule for the window's scale (loader.js): whole factors, a half rounded down.
@@ -247,6 +247,54 @@ async function runDevice(browser, origin, device, expectedReport) {
   await context.close();
 }
 
+// Typing as a phone's keyboard types, on an iPhone 13's screen with the user agent of an Android
+// phone and of an iPhone: a tap on the beer's litres field gives the page's input the focus,
+// with digits and a "done" key; the keyboard's Backspace and text arrive as input events
+// without key codes (`Input.insertText`); Alt+K from a hardware keyboard copies the report
+// instead of typing a "k". A tap on the weight's field, which takes no typing, brings up no
+// keyboard.
+async function checkTyping(browser, origin, agent, name) {
+  const device = devices.find((d) => d.name === 'iPhone 13');
+  const where = `typing, ${name}'s user agent`;
+  const { context, page } = await openOn(browser, origin, agent,
+                                         { width: device.width, height: device.height,
+                                           deviceScaleFactor: device.ratio, isMobile: true,
+                                           hasTouch: true });
+  await tap(page, device, device.info);
+  await tap(page, device, [80, 167]); // the beer's litres field
+  const focused = await page.evaluate(() => {
+    const input = document.activeElement;
+    return { id: input.id, mode: input.getAttribute('inputmode'),
+             enter: input.getAttribute('enterkeyhint') };
+  });
+  check(`${where}: the tap on a field brings up the keyboard with digits`,
+        focused.id === 'typing' && focused.mode === 'decimal' && focused.enter === 'done',
+        JSON.stringify(focused));
+  // "0" becomes "05", "0" again and "0,5": a field left empty would stop at its error box.
+  const session = await page.createCDPSession();
+  await session.send('Input.insertText', { text: '5' });
+  await page.evaluate(() => document.activeElement.dispatchEvent(
+      new InputEvent('beforeinput', { inputType: 'deleteContentBackward', cancelable: true,
+                                      bubbles: true })));
+  await session.send('Input.insertText', { text: ',5' });
+  await pause(scaled(300));
+  if (process.env.PEGULON_KEEP_SHOTS)
+    await page.screenshot({ path: `${process.env.PEGULON_KEEP_SHOTS}/typed-${name}.png` });
+  await clearClipboard(page);
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('KeyK');
+  await page.keyboard.up('Alt');
+  await pause(scaled(500));
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  check(`${where}: "5", Backspace and ",5" typed into the field, Alt+K copies`,
+        copied.includes('\r\n  0,5 l Bier (5%)\r\n'), JSON.stringify(copied));
+  await tap(page, device, device.tab);
+  await tap(page, device, [60, 219]); // the weight's field
+  const weight = await page.evaluate(() => document.activeElement.id);
+  check(`${where}: the weight's field brings up no keyboard`, weight !== 'typing', weight);
+  await context.close();
+}
+
 // The desktop window's place: the box of what is not the page's teal.
 async function windowBox(page) {
   const shot = await screenshot(page);
@@ -330,6 +378,8 @@ async function checkHomeScreen(origin) {
     await checkHomeScreen(served.origin);
     for (const device of chosen)
       await runDevice(browser, served.origin, device, expectedReport);
+    await checkTyping(browser, served.origin, android, 'Android');
+    await checkTyping(browser, served.origin, iphone, 'iPhone');
     await runDesktop(browser, served.origin);
   } catch (error) {
     check('the test ran to its end', false, error.stack);
