@@ -1,5 +1,8 @@
 #include "app/program.h"
 
+#include "app/page_screen.h"
+#include "app/page_typing.h"
+
 #include "Hemibtn/hemisphere_accessible.h"
 #include "info_windows/touch_fit.h"
 #include "main_window/decorations.h"
@@ -12,6 +15,20 @@
 #include <QScreen>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// On a page Qt draws the windows' title bars itself, their close button about 18 px wide,
+// too small for a finger; the touch form's other windows close by their own "Schließen" of a
+// finger's size and stand without one. A desktop's window manager keeps its own frame.
+void withoutPageTitleBar(QWidget *window)
+{
+    // The title hints go as well: Qt's page draws a title bar wherever a window asks for one.
+    if (screenIsAPage())
+        window->setWindowFlags(window->windowType() | Qt::FramelessWindowHint);
+}
+
+} // namespace
 
 ApplicationSettings::ApplicationSettings(QApplication &app)
 {
@@ -41,6 +58,7 @@ Program::Program(const NumberFormat &numberFormat, ErrorReporter reporter, FormK
     if (form == FormKind::Touch) {
         Form1.arrangeForTouch();
         reflowForTouch(&Form2, Form1.screen());
+        withoutPageTitleBar(&Form2);
     }
     Form1.setSecondaryWindows(&Form2, [this] { return &Form3(); });
 }
@@ -49,8 +67,10 @@ TForm3 &Program::Form3()
 {
     if (!m_form3) {
         m_form3 = std::make_unique<TForm3>();
-        if (m_form == FormKind::Touch)
+        if (m_form == FormKind::Touch) {
             fitForTouch(m_form3.get(), Form1.screen());
+            withoutPageTitleBar(m_form3.get());
+        }
     }
     return *m_form3;
 }
@@ -65,7 +85,17 @@ void Program::show()
             QObject::connect(screen, &QScreen::availableGeometryChanged, &Form1,
                              [this](const QRect &available) { Form1.setGeometry(available); });
         }
+    } else if (screenIsAPage()) {
+        if (QScreen *screen = Form1.screen()) {
+            QObject::connect(
+                screen, &QScreen::availableGeometryChanged, &Form1, [this](const QRect &available) {
+                    // Its inside centred, as at the start, the frame around it.
+                    Form1.setGeometry({available.center() - Form1.rect().center(), Form1.size()});
+                });
+        }
     }
+    if (Form1.touchForm())
+        followPageTyping();
     Form1.show();
     Form1.activateWindow();
 }

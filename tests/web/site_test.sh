@@ -3,14 +3,19 @@
 # package-lock.json pins, installed by npm beside the build, and the report the clipboard must
 # hold (tests/e2e/expected_report.sh, as for the Linux and Windows runs). With PROGRAM_DIR, the
 # pegulon.js and pegulon.wasm there take the program's place in a copy of the site. With --fonts,
-# fonts_test.js compares the site's pictures with those of that copy instead.
-#   bash tests/web/site_test.sh [--fonts] SITE_DIR WORK_DIR [PROGRAM_DIR]
+# fonts_test.js compares the site's pictures with those of that copy instead. With --touch,
+# touch_test.js drives the touch form on phones and tablets instead.
+#   bash tests/web/site_test.sh [--fonts|--touch] SITE_DIR WORK_DIR [PROGRAM_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 fonts=false
+touch=false
 if [ "$1" = --fonts ]; then
     fonts=true
+    shift
+elif [ "$1" = --touch ]; then
+    touch=true
     shift
 fi
 site=$1
@@ -37,6 +42,13 @@ fi
 source "$repo/tests/e2e/expected_report.sh"
 printf '%s' "$expected_report" >"$work/expected_report.txt"
 
+if $touch; then
+    # The touch test steps the weight up once as well: the same report with 81 kg.
+    printf '%s' "${expected_report/Körpergewicht:          80 kg/Körpergewicht:          81 kg}" \
+        >"$work/expected_touch_report.txt"
+    NODE_PATH=$work/node_modules exec node "$here/touch_test.js" "$site" \
+        "$repo/docs/screenshots" "$work/expected_touch_report.txt"
+fi
 if $fonts; then
     cd "$work"
     NODE_PATH=$work/node_modules exec node "$here/fonts_test.js" "$site_given" "$work/site" \

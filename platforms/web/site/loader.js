@@ -221,6 +221,70 @@
     // AltGr comes as Ctrl+Alt on some systems: a character for the program.
     return (event.ctrlKey || event.metaKey) && !event.altKey && !editKeysWithCtrl.has(event.code);
   }
+  // A phone types through an input of the page's own, beside the canvas (an input inside it
+  // takes no text); its keys with codes (a hardware keyboard's, Alt+K among them) go on to the
+  // program's key handling on the canvas. The program focuses it while a field that takes text
+  // has the focus
+  // (pegulonKeyboard), within the tap, which lets the phone show its keyboard with digits; the
+  // text that keyboard commits comes as input events without key codes and goes to the program
+  // (pegulonTypeText and its kin), the input itself stays empty.
+  function typeThroughThePage(canvas, program) {
+    const input = document.createElement('input');
+    input.type = 'text';
+    input.id = 'typing';
+    input.setAttribute('inputmode', 'decimal');
+    input.setAttribute('enterkeyhint', 'done');
+    input.setAttribute('autocomplete', 'off');
+    input.setAttribute('autocorrect', 'off');
+    input.setAttribute('autocapitalize', 'off');
+    input.setAttribute('spellcheck', 'false');
+    input.setAttribute('aria-hidden', 'true');
+    screenElement.appendChild(input);
+    // A key with a code is the canvas's, as without the input; a phone's keyboard gives none
+    // ("Unidentified", "Process", key code 229) and its text comes as an input event.
+    for (const type of ['keydown', 'keyup']) {
+      input.addEventListener(type, (event) => {
+        if (event.keyCode === 229 || event.key === 'Unidentified' || event.key === 'Process')
+          return;
+        event.preventDefault();
+        event.stopPropagation();
+        canvas.dispatchEvent(new KeyboardEvent(type, event));
+      });
+    }
+    window.pegulonKeyboard = (shown) => {
+      if (shown)
+        input.focus({ preventScroll: true });
+      else if (document.activeElement === input)
+        canvas.focus({ preventScroll: true });
+    };
+    const typed = (text) => {
+      const running = program();
+      if (running && text)
+        running.pegulonTypeText(text);
+    };
+    input.addEventListener('beforeinput', (event) => {
+      const running = program();
+      if (!running || event.isComposing)
+        return;
+      if (event.inputType === 'insertText')
+        typed(event.data);
+      else if (event.inputType === 'deleteContentBackward')
+        running.pegulonTypeBackspace();
+      else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph')
+        running.pegulonTypeEnter();
+      else
+        return;
+      event.preventDefault();
+    });
+    // What a keyboard composed (and could not be stopped before it arrived).
+    input.addEventListener('input', () => {
+      if (input.value) {
+        typed(input.value);
+        input.value = '';
+      }
+    });
+  }
+
   function passBrowserKeys() {
     for (const type of ['keydown', 'keypress', 'keyup']) {
       window.addEventListener(type, (event) => {
@@ -501,6 +565,7 @@
       clearToTheDesktop(canvas);
       quietPermissionQueries();
       passBrowserKeys();
+      typeThroughThePage(canvas, () => module);
       screenElement.appendChild(canvas);
       screenElement.hidden = false;
       module = await window.createQtAppInstance({

@@ -1,0 +1,6 @@
+#include "app/page_screen.h"
+
+bool screenIsAPage()
+{
+    return false;
+}

@@ -1,0 +1,4 @@
+#include "app/page_typing.h"
+
+void followPageTyping()
+{}
