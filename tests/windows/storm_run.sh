@@ -66,9 +66,13 @@ within() {
 closed() { ! shown "$1"; }
 # The main window's client area, in the desktop's X window, where storm_action points.
 at() { xdotool mousemove --window "$desktop" $((ox + $1)) $((oy + $2)); }
+# The largest of the processes started for the program: Wine's loader of pegulon.exe and the
+# program itself.
 memory() {
     local pid
-    pid=$(pgrep -n -f 'Pegulon/pegulon\.exe') && awk '/VmRSS/ {print $2}' "/proc/$pid/status"
+    for pid in $(pgrep -f 'Pegulon.pegulon\.exe'); do
+        awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null
+    done | sort -n | tail -n1
 }
 copy() {
     rm -f "$1"
