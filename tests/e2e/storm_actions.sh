@@ -1,7 +1,7 @@
 # Sourced by the storm runs: one seeded action of a person at a time, the same mix on every
 # target. The caller seeds RANDOM and gives at X Y, which moves the pointer to a point of the
-# main window's client area. storm_action performs one action and leaves its description in
-# $step; $drags and $copies count the drags and the Alt+K presses.
+# main window's client area. storm_action performs one action, leaves its description in $step
+# and keeps the last twelve in $log; $drags and $copies count the drags and the Alt+K presses.
 fields=("180 62" "244 62" "500 62" "180 86" "244 86" "284 168" "284 184" "284 200" "284 216"
     "470 200" "60 40" "160 50" "300 50")
 keys=(Tab Tab shift+Tab Up Down Left Right Return Escape Delete BackSpace Home End space 1 5
@@ -9,6 +9,7 @@ keys=(Tab Tab shift+Tab Up Down Left Right Return Escape Delete BackSpace Home E
 texts=(0a 12 x ,5 1e400 -3 Bier 0 2,25)
 letters=(k k z f i)
 drags=0 copies=0
+log=()
 
 storm_action() {
     local fx fy x y kind button tx ty i key text letter
@@ -65,4 +66,7 @@ storm_action() {
         at $((135 + 78 * (RANDOM % 4))) 19
         xdotool click 1
     fi
+    log+=("$step")
+    # An offset behind the start would give no steps at all.
+    ((${#log[@]} <= 12)) || log=("${log[@]: -12}")
 }

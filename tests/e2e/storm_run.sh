@@ -99,12 +99,9 @@ start_program
 rss_start=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
 source "$here/storm_actions.sh"
 actions=0 probes=0 answered=0 seen_boxes=0 most_boxes=0
-log=()
 end=$((SECONDS + seconds))
 while ((SECONDS < end)); do
     storm_action
-    log+=("$step")
-    log=("${log[@]: -12}")
     actions=$((actions + 1))
     sleep "0.0$((RANDOM % 9 + 1))"
     if ! alive; then

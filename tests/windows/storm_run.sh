@@ -102,12 +102,9 @@ copy "$out.start" || echo "at the start Alt+K copied nothing" >>"$out.fail"
 rss_start=$(memory)
 
 actions=0 probes=0 answered=0 seen_boxes=0
-log=()
 end=$((SECONDS + seconds))
 while ((SECONDS < end)); do
     storm_action
-    log+=("$step")
-    log=("${log[@]: -12}")
     actions=$((actions + 1))
     sleep "0.0$((RANDOM % 9 + 1))"
     if ((actions % 25 == 0)); then
