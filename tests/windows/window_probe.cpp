@@ -2,6 +2,7 @@
 // second Windows program sees them:
 //   window_probe.exe foreground       the title of the window that has the keyboard, in UTF-8
 //   window_probe.exe visible TITLE    exits 0 when a window of that title is shown, 1 when not
+//   window_probe.exe origin TITLE     where that window's client area begins on the screen: "X Y"
 // Exits 2 on a wrong command line.
 
 #include <windows.h>
@@ -44,6 +45,14 @@ int wmain(int argc, wchar_t **argv)
         const HWND window = FindWindowW(nullptr, argv[2]);
         return window && IsWindowVisible(window) ? 0 : 1;
     }
-    std::fputs("usage: window_probe.exe foreground | visible TITLE\n", stderr);
+    if (argc == 3 && std::wcscmp(argv[1], L"origin") == 0) {
+        const HWND window = FindWindowW(nullptr, argv[2]);
+        POINT origin = {0, 0};
+        if (!window || !ClientToScreen(window, &origin))
+            return 1;
+        std::printf("%ld %ld\n", origin.x, origin.y);
+        return 0;
+    }
+    std::fputs("usage: window_probe.exe foreground | visible TITLE | origin TITLE\n", stderr);
     return 2;
 }
