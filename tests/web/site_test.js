@@ -160,6 +160,16 @@ async function settledPicture(page, scale, place, referenceBytes) {
   return picture;
 }
 
+// Waits until the Info window stands in front of the main window, as it does at every start.
+async function infoWindowInFront(page, scale) {
+  for (let waited = 0; waited <= scaled(10000); waited += 100) {
+    const picture = await pictureOf(page, scale);
+    if (picture.found && picture.differing > 1000)
+      return;
+    await pause(100);
+  }
+}
+
 // The colours at the points of the page's picture, as #rrggbb.
 const teal = '#008080';
 async function colours(page, points) {
@@ -381,8 +391,11 @@ async function main() {
     const ratios = chromium ? [[2, 2], [1.5, 1], [1.25, 1]] : [[2, 2], [1.1, 1], [1.5, 1]];
     for (const [ratio, scale] of ratios) {
       page = await openProgram(context, origin, ratio);
+      // On a busy machine the Info window may come a moment after the first frames; an Escape
+      // before it would close nothing.
+      await infoWindowInFront(page, scale);
       await key(page, 'Escape');
-      picture = await pictureOf(page, scale);
+      picture = await settledPicture(page, scale);
       check(`at a device pixel ratio of ${ratio} the window's pixels are ${scale} x ${scale} device pixels`,
             picture.found && picture.differing === 0, JSON.stringify(picture));
       if (picture.found) {
