@@ -134,16 +134,22 @@ drive_on_own_display() {
 }
 
 # start_in_german PROGRAM LOG [NAME=VALUE...]: starts the program in German, with the variables
-# given, its output added to LOG, and sets $pid; waits for the Info window that greets every start
-# and the main window behind it, and sets $info and $main to them. A caller that must end the
-# program however it ends sets its EXIT trap first.
+# given, its output added to LOG, and sets $pid; the script's end ends it (end_program, its EXIT
+# trap). Waits for the Info window that greets every start and the main window behind it, and
+# sets $info and $main to them.
 start_in_german() {
     local program=$1 log=$2
     shift 2
     env "$@" LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" >>"$log" 2>&1 &
     pid=$!
+    trap end_program EXIT
     info=$(timeout "$(scaled 30)" xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
     main=$(timeout "$(scaled 10)" xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' | head -n1)
+}
+
+end_program() {
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
 }
 
 # check_report FILE WHAT: the report in FILE is the expected one (expected_report.sh), byte for

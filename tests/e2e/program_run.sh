@@ -19,7 +19,6 @@ program=$1
 out=$2
 here=$3
 source "$here/prelude.sh"
-trap 'kill ${pid-} 2>/dev/null || true' EXIT
 click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.3; }
 
 # Every start begins with the info window in front of the main window.

@@ -32,11 +32,6 @@ start_program() {
     xdotool mousemove --window "$info" 156 204 click 1 # "Schließen"
     sleep 0.5
 }
-end_program() {
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-trap end_program EXIT
 at() { xdotool mousemove --window "$main" "$1" "$2"; }
 alive() { kill -0 "$pid" 2>/dev/null; }
 boxes() { { xdotool search --onlyvisible --name '^Pegulon$' 2>/dev/null || true; } | wc -l; }

@@ -22,7 +22,6 @@ program=$1
 out=$2
 here=$3
 source "$here/prelude.sh"
-trap 'kill ${pid-} 2>/dev/null || true' EXIT
 # Places in device pixels: the layout's at 390 x 844, three times.
 tap() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
 
