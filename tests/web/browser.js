@@ -8,32 +8,35 @@ const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-// The Chromium to run: PEGULON_CHROMIUM, or `chromium` on PATH. Puppeteer wants a path.
+// The Chromium to run: PEGULON_CHROMIUM (a path, or a name looked up on PATH), or `chromium` on
+// PATH. Puppeteer wants a path.
 function chromiumPath() {
   const given = process.env.PEGULON_CHROMIUM;
-  if (given) {
-    if (given.includes('/'))
-      return path.resolve(given);
-    return onPath(given, 'PEGULON_CHROMIUM');
+  const name = given || 'chromium';
+  const file = name.includes('/') ? path.resolve(name) : onPath(name);
+  if (file === null || !runs(file)) {
+    throw new Error(given ? `PEGULON_CHROMIUM names no program to run: ${given}`
+                          : 'no chromium on PATH: scripts/setup.sh web installs it, or ' +
+                                'PEGULON_CHROMIUM names another');
   }
-  return onPath('chromium', 'PATH');
+  return file;
 }
 
-function onPath(name, from) {
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    if (!dir)
-      continue;
-    const file = path.join(dir, name);
-    try {
-      fs.accessSync(file, fs.constants.X_OK);
-      if (fs.statSync(file).isFile())
-        return file;
-    } catch {
-      // Not here.
-    }
+function runs(file) {
+  try {
+    fs.accessSync(file, fs.constants.X_OK);
+    return fs.statSync(file).isFile();
+  } catch {
+    return false;
   }
-  throw new Error(`no ${name} on PATH (${from}): install Chromium (scripts/setup.sh web) or ` +
-                  'name it in PEGULON_CHROMIUM');
+}
+
+function onPath(name) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    if (dir && runs(path.join(dir, name)))
+      return path.join(dir, name);
+  }
+  return null;
 }
 
 // Headless Chromium, set to the language (none: the browser's own).
@@ -52,6 +55,14 @@ function launchChromium({ language = 'de-DE' } = {}) {
                             ignoreDefaultArgs: ['--headless=new'] });
 }
 
+// The servers still running. One left behind by a test that ended early, Chromium's start
+// failed, say, would hold the test's output open and the test with it.
+const servers = new Set();
+process.on('exit', () => {
+  for (const server of servers)
+    server.kill();
+});
+
 // The site as `scripts/web.sh --serve` serves it, on the port or one the system picks, with the
 // faults that fault_server.py switches on; `options` are the server's own (--rate, --latency).
 function serve(dir, port = 0, options = []) {
@@ -59,6 +70,8 @@ function serve(dir, port = 0, options = []) {
     const server = spawn('python3', [path.join(__dirname, 'fault_server.py'), dir, String(port),
                                      ...options],
                          { stdio: ['ignore', 'pipe', 'inherit'] });
+    servers.add(server);
+    server.on('exit', () => servers.delete(server));
     server.stdout.on('data', (data) => {
       const port = /port (\d+)/.exec(String(data));
       if (port)
