@@ -9,29 +9,16 @@
 //   node site_bench.js SITES_DIR NAME...
 'use strict';
 
-const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const { launchChromium, serve: served } = require('../../tests/web/browser.js');
 
 const [sitesDir, ...names] = process.argv.slice(2);
 const rounds = Number(process.env.PEGULON_BENCH_ROUNDS || 5);
 const lineRate = 1250000; // 10 Mbit/s
 const lineLatency = 40;
 
-function serve(options = []) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(__dirname, '..', '..', 'tests', 'web', 'fault_server.py'),
-                                     sitesDir, '0', ...options],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.stdout.on('data', (data) => {
-      const port = /port (\d+)/.exec(String(data));
-      if (port)
-        resolve({ server, origin: `http://127.0.0.1:${port[1]}` });
-    });
-    server.on('exit', (code) => reject(new Error(`the server ended with ${code}`)));
-  });
-}
+const serve = (options) => served(sitesDir, 0, options);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const summary = (values) => `${median(values).toFixed(0)} ms (${Math.min(...values).toFixed(0)} ` +
@@ -101,14 +88,7 @@ async function main() {
   const withoutWorker = `${names[0]}_without_worker`;
   fs.cpSync(path.join(sitesDir, names[0]), path.join(sitesDir, withoutWorker), { recursive: true });
   fs.rmSync(path.join(sitesDir, withoutWorker, 'sw.js'));
-  const args = ['--headless', '--disable-gpu', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--no-first-run',
-                // WebGL without a GPU: Chromium's automatic fallback to it is on its way out.
-                '--enable-unsafe-swiftshader'];
-  if (process.getuid && process.getuid() === 0)
-    args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
-                                           args, ignoreDefaultArgs: ['--headless=new'] });
+  const browser = await launchChromium({ language: null });
   const local = await serve();
   const line = await serve(['--rate', String(lineRate), '--latency', String(lineLatency)]);
   try {

@@ -114,15 +114,55 @@ on_own_display() (
     exit "$status"
 )
 
-# drive_on_own_display SECONDS DRIVE_SCRIPT ARGS...: runs the script that drives the program on a
-# virtual X server of its own, within the scaled limit; when it does not finish, shows what the
-# program wrote to $workdir/report.log and fails the test.
+# drive_on_own_display [-screen WIDTHxHEIGHTxDEPTH] SECONDS DRIVE_SCRIPT ARGS...: runs the script
+# that drives the program on a virtual X server of its own (on_own_display), within the scaled
+# limit; when it does not finish, shows what the program wrote to $workdir/report.log and fails
+# the test.
 drive_on_own_display() {
+    local options=()
+    if [[ $1 == -screen ]]; then
+        options=("$1" "$2")
+        shift 2
+    fi
     local seconds=$1
     shift
-    if ! on_own_display "$seconds" bash "$@"; then
+    if ! on_own_display "${options[@]}" "$seconds" bash "$@"; then
         echo "FAIL: driving the program did not finish"
         cat "$workdir/report.log" 2>/dev/null || true
+        exit 1
+    fi
+}
+
+# start_in_german PROGRAM LOG [NAME=VALUE...]: starts the program in German, with the variables
+# given, its output added to LOG, and sets $pid; the script's end ends it (end_program, its EXIT
+# trap). Waits for the Info window that greets every start and the main window behind it, and
+# sets $info and $main to them.
+start_in_german() {
+    local program=$1 log=$2
+    shift 2
+    env "$@" LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" >>"$log" 2>&1 &
+    pid=$!
+    trap end_program EXIT
+    info=$(timeout "$(scaled 30)" xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
+    main=$(timeout "$(scaled 10)" xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' | head -n1)
+}
+
+end_program() {
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+# check_report FILE WHAT: the report in FILE is the expected one (expected_report.sh), byte for
+# byte; else the test fails, WHAT named, with the bytes that differ.
+check_report() {
+    local report expected_report
+    # shellcheck source=expected_report.sh
+    source "$(dirname "${BASH_SOURCE[0]}")/expected_report.sh"
+    report=$(cat "$1"; printf x)
+    report=${report%x}
+    if [[ "$report" != "$expected_report" ]]; then
+        echo "FAIL: $2 differs from the expected one:"
+        diff <(printf '%s' "$expected_report" | od -c) <(printf '%s' "$report" | od -c) | head -40
         exit 1
     fi
 }

@@ -19,14 +19,10 @@ program=$1
 out=$2
 here=$3
 source "$here/prelude.sh"
-LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" >"$out.log" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
 click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.3; }
 
 # Every start begins with the info window in front of the main window.
-info=$(timeout "$(scaled 30)" xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
-main=$(timeout "$(scaled 10)" xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' | head -n1)
+start_in_german "$program" "$out.log"
 xdotool getwindowname "$main" >"$out.title"
 click "$info" 156 204 # "Schließen"
 if xdotool search --onlyvisible --name '^Info$' >/dev/null; then
@@ -67,16 +63,8 @@ title=$(cat "$workdir/report.title")
 formulas=$(cat "$workdir/report.formulas")
 [[ "$formulas" == "Für die Schlaumeier..." ]] || fail "the formula window is named '$formulas'"
 
-source "$here/expected_report.sh"
-
 for copy in first second; do
-    report=$(cat "$workdir/report.$copy"; printf x)
-    report=${report%x}
-    if [[ "$report" != "$expected_report" ]]; then
-        echo "FAIL: the $copy report differs from the expected one:"
-        diff <(printf '%s' "$expected_report" | od -c) <(printf '%s' "$report" | od -c) | head -40
-        exit 1
-    fi
+    check_report "$workdir/report.$copy" "the $copy report"
 done
 status=$(cat "$workdir/report.status")
 [[ "$status" == 0 ]] || fail "closing the main window ended the program with status $status"

@@ -28,18 +28,10 @@ seconds=${PEGULON_STORM_SECONDS:-60}
 RANDOM=${PEGULON_STORM_SEED:-1}
 
 start_program() {
-    LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" >>"$out.log" 2>&1 &
-    pid=$!
-    info=$(timeout "$(scaled 30)" xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
-    main=$(timeout "$(scaled 10)" xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' | head -n1)
+    start_in_german "$program" "$out.log"
     xdotool mousemove --window "$info" 156 204 click 1 # "Schließen"
     sleep 0.5
 }
-end_program() {
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-trap end_program EXIT
 at() { xdotool mousemove --window "$main" "$1" "$2"; }
 alive() { kill -0 "$pid" 2>/dev/null; }
 boxes() { { xdotool search --onlyvisible --name '^Pegulon$' 2>/dev/null || true; } | wc -l; }

@@ -22,14 +22,10 @@ program=$1
 out=$2
 here=$3
 source "$here/prelude.sh"
-QT_SCALE_FACTOR=3 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" >"$out.log" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
 # Places in device pixels: the layout's at 390 x 844, three times.
 tap() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
 
-info=$(timeout "$(scaled 30)" xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
-main=$(timeout "$(scaled 10)" xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' | head -n1)
+start_in_german "$program" "$out.log" QT_SCALE_FACTOR=3
 xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: //p' >"$out.size"
 tap "$info" 536 802 # "Schließen", a finger's height, below the lines
 if xdotool search --onlyvisible --name '^Info$' >/dev/null; then
@@ -62,26 +58,14 @@ wait "$pid" || true
 trap - EXIT
 DRIVE
 
-if ! on_own_display -screen 1170x2532x24 60 \
-    bash "$workdir/drive.sh" "$program" "$workdir/report" "$here"; then
-    echo "FAIL: driving the program did not finish"
-    cat "$workdir/report.log" 2>/dev/null || true
-    exit 1
-fi
+drive_on_own_display -screen 1170x2532x24 60 "$workdir/drive.sh" "$program" "$workdir/report" "$here"
 [ ! -e "$workdir/report.fail" ] || fail "$(cat "$workdir/report.fail")"
 size=$(cat "$workdir/report.size")
 [[ "$size" == 1170x2532 ]] || fail "the main window is $size, not the screen's 1170x2532"
 formulas=$(cat "$workdir/report.formulas")
 [[ "$formulas" == 1146x1080 ]] || fail "the formula window is $formulas, not 1146x1080"
 
-source "$here/expected_report.sh"
-report=$(cat "$workdir/report.report"; printf x)
-report=${report%x}
-if [[ "$report" != "$expected_report" ]]; then
-    echo "FAIL: the report differs from the desktop's:"
-    diff <(printf '%s' "$expected_report" | od -c) <(printf '%s' "$report" | od -c) | head -40
-    exit 1
-fi
+check_report "$workdir/report.report" "the report"
 
 if [[ ${PEGULON_UPDATE_PICTURE:-} == 1 ]]; then
     cp "$workdir/report.png" "$reference"

@@ -4,29 +4,15 @@
 //   node tests/web/fonts_test.js SITE_DIR SITE_WITH_QT_FONTS_DIR REFERENCE_PNG
 'use strict';
 
-const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const { launchChromium, serve } = require('./browser.js');
 const { comparePictures } = require('./pictures.js');
 
 const [siteDir, withFontsDir, referencePng] = process.argv.slice(2);
 const timeFactor = Number(process.env.PEGULON_TEST_TIME_FACTOR || 1);
 const scaled = (ms) => ms * timeFactor;
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(__dirname, 'fault_server.py'), dir, '0'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.stdout.on('data', (data) => {
-      const port = /port (\d+)/.exec(String(data));
-      if (port)
-        resolve({ server, origin: `http://127.0.0.1:${port[1]}` });
-    });
-    server.on('exit', (code) => reject(new Error(`the server ended with ${code}`)));
-  });
-}
 
 // Pictures of the page, a few of each state: an edit field with the focus blinks its caret, so
 // two builds show the same state when one picture of each is the same.
@@ -96,13 +82,7 @@ async function states(browser, dir) {
 }
 
 async function main() {
-  const args = ['--headless', '--disable-gpu', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--no-first-run',
-                '--enable-unsafe-swiftshader', '--accept-lang=de-DE'];
-  if (process.getuid && process.getuid() === 0)
-    args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
-                                           args, ignoreDefaultArgs: ['--headless=new'] });
+  const browser = await launchChromium();
   let failures = 0;
   try {
     const without = await states(browser, siteDir);

@@ -8,10 +8,11 @@
 //   node tests/web/site_test.js SITE_DIR REFERENCE_PNG EXPECTED_REPORT_FILE
 'use strict';
 
-const { execFileSync, spawn } = require('child_process');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { launchChromium, serve } = require('./browser.js');
 const { comparePictures } = require('./pictures.js');
 
 const [siteDir, referencePng, expectedReportFile] = process.argv.slice(2);
@@ -29,21 +30,6 @@ function check(what, ok, detail) {
     failures += 1;
     console.log(`FAILED: ${what}${detail === undefined ? '' : `: ${detail}`}`);
   }
-}
-
-// The site as `scripts/web.sh --serve` serves it, on the port or one the system picks, with the
-// faults that fault() switches on.
-function serve(dir, port = 0) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(__dirname, 'fault_server.py'), dir, String(port)],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.stdout.on('data', (data) => {
-      const port = /port (\d+)/.exec(String(data));
-      if (port)
-        resolve({ server, port: Number(port[1]), origin: `http://127.0.0.1:${port[1]}` });
-    });
-    server.on('exit', (code) => reject(new Error(`the server ended with ${code}`)));
-  });
 }
 
 async function stop(served) {
@@ -73,17 +59,7 @@ function launch() {
                               headless: false,
                               extraPrefsFirefox: { 'intl.accept_languages': 'de-DE' } });
   }
-  const args = ['--headless', '--disable-gpu', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--no-first-run',
-                // WebGL without a GPU: Chromium's automatic fallback to it is on its way out.
-                '--enable-unsafe-swiftshader',
-                // A browser set to German: the program's numbers follow navigator.language.
-                '--accept-lang=de-DE'];
-  // Chromium's sandbox cannot start for root; a user keeps it.
-  if (process.getuid && process.getuid() === 0)
-    args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args,
-                            ignoreDefaultArgs: ['--headless=new'] });
+  return launchChromium();
 }
 
 // The page's waits for a stalled download and a late new version, shortened: the test waits

@@ -6,9 +6,8 @@
 // PEGULON_STORM_SECONDS (60) and PEGULON_STORM_SEED (1) choose another storm.
 'use strict';
 
-const { spawn } = require('child_process');
 const fs = require('fs');
-const puppeteer = require('puppeteer-core');
+const { launchChromium, serve } = require('./browser.js');
 const { comparePictures } = require('./pictures.js');
 
 const [siteDir, referencePng] = process.argv.slice(2);
@@ -41,30 +40,6 @@ async function answered(promise, ms = scaled(10000)) {
   } finally {
     clearTimeout(timer);
   }
-}
-
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
-                                     '--directory', dir, '0'],
-                         { stdio: ['ignore', 'pipe', 'ignore'] });
-    server.stdout.on('data', (data) => {
-      const port = /port (\d+)/.exec(String(data));
-      if (port)
-        resolve({ server, origin: `http://127.0.0.1:${port[1]}` });
-    });
-    server.on('exit', (code) => reject(new Error(`the server ended with ${code}`)));
-  });
-}
-
-function launch() {
-  const args = ['--headless', '--disable-gpu', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--no-first-run',
-                '--enable-unsafe-swiftshader', '--accept-lang=de-DE'];
-  if (process.getuid && process.getuid() === 0)
-    args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args,
-                            ignoreDefaultArgs: ['--headless=new'] });
 }
 
 // The program in a page of its own, the Info window of the start closed; what the storm needs
@@ -368,7 +343,7 @@ async function stops(context, origin) {
 
 async function main() {
   const { server, origin } = await serve(siteDir);
-  const browser = await launch();
+  const browser = await launchChromium();
   try {
     const context = browser.defaultBrowserContext();
     await context.overridePermissions(origin, ['clipboard-read', 'clipboard-write',

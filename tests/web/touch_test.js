@@ -10,10 +10,9 @@
 // PEGULON_UPDATE_PICTURE=1 writes the pictures afresh.
 'use strict';
 
-const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const { launchChromium, serve } = require('./browser.js');
 const { comparePictures } = require('./pictures.js');
 
 const [siteDir, pictureDir, expectedReportFile] = process.argv.slice(2);
@@ -63,29 +62,6 @@ const chosen = process.env.PEGULON_TOUCH_DEVICES === 'none' ? [] : process.env.P
 // The page's rule for the window's scale (loader.js): whole factors, a half rounded down.
 const wholeScale = (ratio) =>
   Math.max(ratio - Math.floor(ratio) <= 0.5 ? Math.floor(ratio) : Math.ceil(ratio), 1);
-
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(__dirname, 'fault_server.py'), dir, '0'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.stdout.on('data', (data) => {
-      const port = /port (\d+)/.exec(String(data));
-      if (port)
-        resolve({ server, origin: `http://127.0.0.1:${port[1]}` });
-    });
-    server.on('exit', (code) => reject(new Error(`the server ended with ${code}`)));
-  });
-}
-
-function launch() {
-  const args = ['--headless', '--disable-gpu', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--no-first-run',
-                '--enable-unsafe-swiftshader', '--accept-lang=de-DE'];
-  if (process.getuid && process.getuid() === 0)
-    args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args,
-                            ignoreDefaultArgs: ['--headless=new'] });
-}
 
 const pageErrors = [];
 
@@ -373,7 +349,7 @@ async function checkHomeScreen(origin) {
 (async () => {
   const expectedReport = fs.readFileSync(expectedReportFile, 'utf8');
   const served = await serve(siteDir);
-  const browser = await launch();
+  const browser = await launchChromium();
   try {
     await checkHomeScreen(served.origin);
     for (const device of chosen)

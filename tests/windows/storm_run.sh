@@ -42,16 +42,8 @@ source "$e2e/storm_actions.sh"
 start_wine_server
 seconds=${PEGULON_STORM_SECONDS:-60}
 RANDOM=${PEGULON_STORM_SEED:-1}
-# The probe runs in the program's desktop, where it sees the program's windows.
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v pegulon /d 1024x768 /f >/dev/null 2>&1
-for tool in window_probe.exe read_clipboard.exe; do
-    wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$tool\\Explorer" /v Desktop /d pegulon \
-        /f >/dev/null 2>&1
-done
-
-wine explorer /desktop=pegulon,1024x768 "$program" >"$out.log" 2>&1 &
-desktop=$(timeout "$(scaled 60)" xdotool search --sync --name '^pegulon - Wine' | head -n1)
-xdotool windowfocus --sync "$desktop"
+# The probe and the reader run in the program's desktop, where they see the program's windows.
+start_virtual_desktop "$program" "$out.log" window_probe.exe read_clipboard.exe
 
 shown() { wine "$probe" visible "$1" 2>/dev/null; }
 within() {

@@ -34,17 +34,8 @@ e2e=$4
 source "$e2e/prelude.sh"
 source "$e2e/../windows/wine_server.sh"
 start_wine_server
-# The probe runs in the program's desktop, where it sees the program's windows: Wine's setting
-# of a virtual desktop for one program, as winecfg writes it.
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v pegulon /d 1024x768 /f >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\AppDefaults\window_probe.exe\Explorer' /v Desktop /d pegulon \
-    /f >/dev/null 2>&1
-
-wine explorer /desktop=pegulon,1024x768 "$program" >"$work/program.log" 2>&1 &
-# The virtual desktop is one X window, which has the keyboard as a window manager would give it;
-# inside it Wine alone decides which window is active.
-desktop=$(timeout "$(scaled 60)" xdotool search --sync --name '^pegulon - Wine' | head -n1)
-xdotool windowfocus --sync "$desktop"
+# The probe runs in the program's desktop, where it sees the program's windows.
+start_virtual_desktop "$program" "$work/program.log" window_probe.exe
 
 foreground() { wine "$probe" foreground 2>/dev/null | tr -d '\r'; }
 shown() { wine "$probe" visible "$1" 2>/dev/null; }

@@ -1,4 +1,5 @@
-# Sourced by the scripts that drive a Windows program on a virtual X server of their own.
+# Sourced by the scripts that drive a Windows program on a virtual X server of their own (after
+# tests/e2e/prelude.sh, whose `scaled` it uses).
 
 # The Wine server holds the clipboard and knows the windows of one display: a server left from
 # another display, or with another clipboard, is ended, and a new one starts here with the
@@ -16,4 +17,24 @@ start_wine_server() {
     mkdir -p -- "$WINEPREFIX"
     wineserver -p30 </dev/null >/dev/null 2>&1 || true
     wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+# Starts PROGRAM in Wine's virtual desktop "pegulon" (1024x768), its output in LOG, which
+# activates windows as Windows does. The TOOLS (Windows programs, by their file names) run in the
+# same desktop, where they see the program's windows: Wine's setting of a virtual desktop for one
+# program, as winecfg writes it. The desktop is one X window, which is given the keyboard as a
+# window manager would give it; inside it Wine alone decides which window is active. $desktop
+# names that X window.
+#   start_virtual_desktop PROGRAM LOG [TOOL.exe...]
+start_virtual_desktop() {
+    local program=$1 log=$2 tool
+    shift 2
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v pegulon /d 1024x768 /f >/dev/null 2>&1
+    for tool in "$@"; do
+        wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$tool\\Explorer" /v Desktop /d pegulon \
+            /f >/dev/null 2>&1
+    done
+    wine explorer /desktop=pegulon,1024x768 "$program" >"$log" 2>&1 &
+    desktop=$(timeout "$(scaled 60)" xdotool search --sync --name '^pegulon - Wine' | head -n1)
+    xdotool windowfocus --sync "$desktop"
 }

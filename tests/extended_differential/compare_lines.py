@@ -1,24 +1,11 @@
-#!/usr/bin/env bash
-# Runs the extended arithmetic's cases (extended_cases) of the build machine's build, whose
-# Extended is the x87 unit, and of the WebAssembly build, whose Extended is SoftExtended, under
-# node with the same seed, and compares their lines: every operand and result bit for bit. That
-# covers what only the browser build uses, binary128's frexp and ldexp and compiler-rt's 128-bit
-# division among them. The first differing lines are shown with their numbers as %La.
-#   bash compare_builds.sh HOST_PROGRAM WASM_PROGRAM_JS COUNT WORK_DIR
-set -euo pipefail
-host=$1
-wasm=$2
-count=$3
-work=$4
-seed=${PEGULON_DIFFERENTIAL_SEED:-20260104}
+"""The lines of extended_cases of the build machine's build, whose Extended is the x87 unit, and of
+the WebAssembly build, whose Extended is SoftExtended: every operand and result bit for bit. That
+covers what only the browser build uses, binary128's frexp and ldexp and compiler-rt's 128-bit
+division among them. The first differing lines are shown with their numbers as %La.
 
-mkdir -p "$work"
-"$host" "$count" "$seed" >"$work/host.txt" &
-host_pid=$!
-node --no-experimental-fetch "$wasm" "$count" "$seed" >"$work/wasm.txt"
-wait "$host_pid"
+    python3 compare_lines.py HOST_LINES WASM_LINES COUNT   (by tests/compare_builds.sh)
+"""
 
-python3 - "$work/host.txt" "$work/wasm.txt" "$count" <<'PY'
 import sys
 host_path, wasm_path, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
 names = ['a', 'b', 'a + b', 'a - b', 'a * b', 'a / b']
@@ -54,6 +41,3 @@ for text in shown:
 ok = lines == count and not any(differing.values())
 print(f"{int(ok)} passed, {int(not ok)} failed")
 sys.exit(0 if ok else 1)
-PY
-# The lines stay for a look only when they differ.
-rm -f -- "$work/host.txt" "$work/wasm.txt"

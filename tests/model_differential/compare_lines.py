@@ -1,22 +1,10 @@
-#!/usr/bin/env bash
-# Runs the model's cases (model_cases) of the build machine's build and of the WebAssembly build
-# under node with the same seed and compares their lines: the results' doubles bit for bit, the
-# level when sober at full precision, the texts and the chart's coordinates.
-#   bash compare_builds.sh HOST_PROGRAM WASM_PROGRAM_JS COUNT WORK_DIR
-set -euo pipefail
-host=$1
-wasm=$2
-count=$3
-work=$4
-seed=${PEGULON_DIFFERENTIAL_SEED:-20260101}
+"""The lines of model_cases of the build machine's build and of the WebAssembly build: the results'
+doubles bit for bit, the level when sober at full precision, the texts and the chart's
+coordinates.
 
-mkdir -p "$work"
-"$host" "$count" "$seed" >"$work/host.txt" &
-host_pid=$!
-node --no-experimental-fetch "$wasm" "$count" "$seed" >"$work/wasm.txt"
-wait "$host_pid"
+    python3 compare_lines.py HOST_LINES WASM_LINES COUNT   (by tests/compare_builds.sh)
+"""
 
-python3 - "$work/host.txt" "$work/wasm.txt" "$count" <<'PY'
 import struct, sys
 host_path, wasm_path, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
 def level(fields):  # the maximum per mille, the second number
@@ -56,6 +44,3 @@ for number, h, w in shown:
 ok = lines == count and all(differing[kind][0] == 0 for kind in kinds)
 print(f"{int(ok)} passed, {int(not ok)} failed")
 sys.exit(0 if ok else 1)
-PY
-# The lines (200 MB each) stay for a look only when they differ.
-rm -f -- "$work/host.txt" "$work/wasm.txt"
