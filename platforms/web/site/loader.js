@@ -104,7 +104,10 @@
     actionButton.dataset.action = 'restart';
   }
 
-  const stuckWait = /could not asyncify wait/;
+  // Qt's words for a nested event loop, which the program never enters in the browser: a modal
+  // window's exec() (Qt then ends the program with an exception of its own) or another loop's
+  // wait (which would spin without end, the page frozen).
+  const stuckWait = /exec\(\) is not supported on Qt for WebAssembly|WaitForMoreEvents is not supported/;
   const isTrap = (error) => error instanceof WebAssembly.RuntimeError;
   window.addEventListener('error', (event) => {
     if (isTrap(event.error))
@@ -580,7 +583,7 @@
         print: (text) => console.log(text),
         printErr: (text) => {
           console.warn(text);
-          // Thrown into the spinning loop that logs it, which ends it.
+          // Thrown into the loop that logs it, which ends it.
           if (stuckWait.test(text)) {
             programStopped(text);
             throw new Error(text);
