@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
@@ -431,8 +432,15 @@ void TForm1::HemisphereButton3Click()
     for (const QString &line : m_ui->Memo1->ReportLines())
         report.EffectLines.push_back(line.toStdString());
 
-    if (!placeClipboardText(fromUtf8(BuildReportText(report))))
-        throw std::runtime_error("Die Zwischenablage konnte nicht beschrieben werden");
+    // In the browser the clipboard answers once this handler has returned: its refusal is
+    // reported as a failure of the command, then as now.
+    placeClipboardTextThen(
+        fromUtf8(BuildReportText(report)), [window = QPointer<TForm1>(this)](bool placed) {
+            if (!placed && window)
+                window->run(Origin::Command, [] {
+                    throw std::runtime_error("Die Zwischenablage konnte nicht beschrieben werden");
+                });
+        });
 }
 
 void TForm1::arrangeForTouch()

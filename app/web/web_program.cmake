@@ -1,36 +1,51 @@
 # The program as the WebAssembly module of a page (platforms/web/site loads it).
 #
-# The Info and formula windows and the message boxes are modal (QDialog::exec()): in a browser a
-# nested event loop can only wait by handing control back to the page, which asyncify makes
-# possible. Asyncify must instrument every function that may be on the stack while exec() waits
-# (or while the copy command waits for the browser's clipboard); by default it instruments every
-# function that makes a call through a pointer, which is nearly all of Qt: over 5 MB more wasm
-# and a first frame about 65 ms later, most of it the browser compiling the larger code that runs
-# at the start for the first time. asyncify_only.json names the functions that can be on such a
-# stack, and only they are instrumented:
-#   - the program's own windows, controls and handlers, the std::function and slot objects that
-#     call them, and every event handler (whatever has "Event" in its name) and signal emitter
-#     (qt_static_metacall, qt_metacall);
-#   - the way from the page's events and timers into Qt: the wasm platform with its embind and
-#     qstdweb callbacks, its event dispatcher, the window system interface, the applications'
-#     event delivery, shortcuts, event loops;
-#   - the modal windows themselves, and every Qt control whose input ends in a signal the program
-#     handles (edits, buttons, spin boxes, sliders, lists, tabs, menus), with the parts of
-#     QWidget that send events on (focus, visibility, closing).
-# A function missing from the list breaks a modal window at run time; the web build's checked
-# program (tests/web) traps instead, and the site's end-to-end test runs it through every modal
-# window.
+# Linked without asyncify: nothing in the browser build waits in a nested event loop. The Info
+# and formula windows and the message boxes are shown modal and the program goes on
+# (toolkit/runtime/modal_window_web.cpp), the spin edits' menu is shown without waiting for its
+# choice, a memo starts no drag, and the copy command hears the browser's clipboard answer when
+# its promise settles (toolkit/runtime/clipboard_web.cpp). Qt's event dispatcher runs the main
+# loop from the browser's callbacks without it. A nested exec() that came in all the same would
+# print Qt's warning and stop (loader.js then says that Pegulon crashed).
 #
-# The link of the program for the page, shared with its checked build.
-function(pegulon_link_for_the_page target)
-    set(only ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/asyncify_only.json)
-    target_link_options(${target} PRIVATE -sASYNCIFY "-sASYNCIFY_ONLY=@${only}")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${only})
+# Qt's German translation, for the texts of Qt's own that the program shows: an edit field's
+# context menu (QLineEdit, QWidgetTextControl, QUnicodeControlCharacterMenu, and the key names of
+# its shortcuts, QShortcut), a spin edit's steps (QAbstractSpinBox), the message box and its
+# buttons (QMessageBox, QDialogButtonBox, QPlatformTheme, QDialog, QWhatsThisAction), the lists,
+# tabs and scroll bars (QComboBox, QTabBar, CloseButton, QScrollBar), the application's texts and
+# its layout direction (QApplication, QGuiApplication), the fonts' style names (QFontDatabase).
+# The rest of it (printing, networks, files, databases, the dialogs the web Qt leaves out: four
+# fifths of its bytes) is left out by strip_translation.py.
+set(pegulon_qt_german_whole /usr/share/qt6/translations/qtbase_de.qm)
+set(pegulon_qt_german ${CMAKE_BINARY_DIR}/qt_translation/qtbase_de.qm)
+set(pegulon_qt_german_contexts
+    QLineEdit QWidgetTextControl QUnicodeControlCharacterMenu QShortcut QAbstractSpinBox
+    QMessageBox QDialogButtonBox QPlatformTheme QDialog QWhatsThisAction QComboBox QTabBar
+    CloseButton QScrollBar QApplication QGuiApplication QFontDatabase)
+set(strip_translation ${PROJECT_SOURCE_DIR}/platforms/web/strip_translation.py)
+add_custom_command(OUTPUT ${pegulon_qt_german}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/qt_translation
+    COMMAND python3 ${strip_translation} ${pegulon_qt_german_whole} ${pegulon_qt_german}
+            ${pegulon_qt_german_contexts}
+    DEPENDS ${pegulon_qt_german_whole} ${strip_translation}
+    COMMENT "Qt's German translation for the texts the program shows"
+    VERBATIM)
+add_custom_target(pegulon_qt_german DEPENDS ${pegulon_qt_german})
 
+# The link of the program for the page, shared with the build that keeps Qt's fonts, which takes
+# Qt's whole translation (WHOLE_TRANSLATION), so that the pictures of the two show a text lost
+# from the program's.
+function(pegulon_link_for_the_page target)
+    cmake_parse_arguments(PARSE_ARGV 1 link "WHOLE_TRANSLATION" "" "")
     # The German texts of Qt's own dialogs and menus: the browser has no Qt beside the program,
     # so the translation travels inside it, in emscripten's file system, where Qt's path for
     # translations leads (qt.conf, in the resource where Qt looks for it first).
-    set(qt_german /usr/share/qt6/translations/qtbase_de.qm)
+    if(link_WHOLE_TRANSLATION)
+        set(qt_german /usr/share/qt6/translations/qtbase_de.qm)
+    else()
+        set(qt_german ${CMAKE_BINARY_DIR}/qt_translation/qtbase_de.qm)
+        add_dependencies(${target} pegulon_qt_german)
+    endif()
     target_link_options(${target} PRIVATE
                         "SHELL:--embed-file ${qt_german}@/qt/translations/qtbase_de.qm")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${qt_german})

@@ -5,11 +5,12 @@
 //     worker and without it (the site without sw.js);
 //   - a phone's first visit: that line and the CPU slowed 4x (CDP's CPU throttling), against the
 //     bare program and against the time the bytes take at that rate;
-//   - a repeat visit in the same context, against the first, with the worker and without.
+//   - a repeat visit in the same browser, against the first, with the worker and without.
 //   node site_bench.js SITES_DIR NAME...
 'use strict';
 
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { launchChromium, serve: served } = require('../../tests/web/browser.js');
 
@@ -49,24 +50,29 @@ async function firstVisits(browser, origin, sites, cpu = 1) {
   return times;
 }
 
-// A first and a repeat visit in one context; with the worker, the second once it has the site.
-async function repeatVisits(browser, origin, name, withWorker) {
+// A first and a repeat visit in a browser with a profile of its own on disk, as a person's is
+// (a context of CDP's keeps its caches in memory, and Chromium keeps no compiled code for it);
+// with the worker, the second once it has the site.
+async function repeatVisits(origin, name, withWorker) {
   const first = [];
   const again = [];
   for (let round = 0; round < rounds; ++round) {
-    const context = await browser.createBrowserContext();
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pegulon-bench-'));
+    const browser = await launchChromium({ language: null, args: [`--user-data-dir=${profile}`] });
+    const context = browser.defaultBrowserContext();
     let page = await context.newPage();
     await page.setViewport({ width: 900, height: 600 });
     first.push(await firstFrame(page, `${origin}/${name}/`));
     if (withWorker)
       await page.waitForFunction('navigator.serviceWorker.controller !== null', { timeout: 60000 });
-    // Chromium keeps a module's compiled code once it has compiled all of it in the background.
-    await new Promise((resolve) => setTimeout(resolve, 2000));
+    // Chromium writes a module's optimized code 2 seconds after the last of it was compiled.
+    await new Promise((resolve) => setTimeout(resolve, 3000));
     await page.close();
     page = await context.newPage();
     await page.setViewport({ width: 900, height: 600 });
     again.push(await firstFrame(page, `${origin}/${name}/`));
-    await context.close();
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
   }
   return { first, again };
 }
@@ -117,7 +123,7 @@ async function main() {
 
     console.log(`repeat visit, locally, median of ${rounds}:`);
     for (const [name, withWorker] of [[names[0], true], [withoutWorker, false]]) {
-      const { first, again } = await repeatVisits(browser, local.origin, name, withWorker);
+      const { first, again } = await repeatVisits(local.origin, name, withWorker);
       console.log(`  ${name.padEnd(32)} first ${summary(first)}, again ${summary(again)}: ` +
                   `${(median(again) / median(first)).toFixed(3)} (aim: 0.5)`);
     }

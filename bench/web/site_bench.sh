@@ -16,7 +16,7 @@ rm -rf "$work"
 mkdir -p "$work"
 cp -r "$site" "$work/pegulon"
 compressing=()
-for bare in bare_widgets bare_widgets_full_asyncify bare_widgets_without_asyncify; do
+for bare in bare_widgets; do
     cp -r "$site" "$work/$bare"
     rm -f "$work/$bare"/pegulon.js* "$work/$bare"/pegulon.wasm* "$work/$bare"/sw.js.* \
         "$work/$bare"/files.json.*
@@ -31,7 +31,7 @@ done
 for job in "${compressing[@]}"; do
     wait "$job"
 done
-for name in pegulon bare_widgets bare_widgets_full_asyncify bare_widgets_without_asyncify; do
+for name in pegulon bare_widgets; do
     python3 "$repo/platforms/web/file_list.py" "$work/$name" >/dev/null
 done
 
@@ -72,11 +72,10 @@ for name in pegulon bare_widgets; do
 done
 echo "the licences (fetched only when opened): $(du -sb --exclude='*.br' --exclude='*.gz' "$work/pegulon/licenses" | cut -f1) bytes"
 printf '%-32s %12s %12s %12s\n' "pegulon.wasm of" "bytes" "gzip -9" "brotli -q 11"
-for name in pegulon bare_widgets bare_widgets_full_asyncify bare_widgets_without_asyncify; do
+for name in pegulon bare_widgets; do
     wasm=$work/$name/pegulon.wasm
     printf '%-32s %12d %12d %12d\n' "$name" "$(stat -c %s "$wasm")" "$(stat -c %s "$wasm.gz")" \
         "$(stat -c %s "$wasm.br")"
 done
 
-NODE_PATH=$modules/node_modules node "$here/site_bench.js" "$work" pegulon bare_widgets \
-    bare_widgets_full_asyncify bare_widgets_without_asyncify
+NODE_PATH=$modules/node_modules node "$here/site_bench.js" "$work" pegulon bare_widgets

@@ -40,11 +40,11 @@ function onPath(name) {
 }
 
 // Headless Chromium, set to the language (none: the browser's own).
-function launchChromium({ language = 'de-DE' } = {}) {
+function launchChromium({ language = 'de-DE', args: more = [] } = {}) {
   const args = ['--headless', '--disable-gpu', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--no-first-run',
                 // WebGL without a GPU: Chromium's automatic fallback to it is on its way out.
-                '--enable-unsafe-swiftshader'];
+                '--enable-unsafe-swiftshader', ...more];
   // A browser set to German: the program's numbers follow navigator.language.
   if (language)
     args.push(`--accept-lang=${language}`);

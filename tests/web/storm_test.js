@@ -48,7 +48,7 @@ async function openProgram(context, origin) {
   const page = await context.newPage();
   const stuck = { lines: 0 };
   page.on('console', (message) => {
-    if (/could not asyncify wait/.test(message.text()))
+    if (/exec\(\) is not supported on Qt for WebAssembly|WaitForMoreEvents is not supported/.test(message.text()))
       stuck.lines += 1;
   });
   page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
@@ -313,15 +313,15 @@ async function storm(program, startReport) {
 
 async function stops(context, origin) {
   const cases = [
-    // A call through the program's function table beyond its end, from a timer as the
-    // browser's events call in: the WebAssembly code traps.
+    // A read far beyond the program's memory, from a timer as the browser's events call in:
+    // the WebAssembly code traps.
     ['a trap of the program', (page) => page.addScriptTag({
-      content: 'setTimeout(() => window.pegulon.module.dynCall_v(0x7fffffff));',
+      content: 'setTimeout(() => window.pegulon.module._strlen(0xfffffff0));',
     })],
     ['a wait that can no longer return', (page) => page.evaluate(() => {
       try {
         window.pegulon.module.printErr(
-            'QEventDispatcherWasm: current thread is already suspended; could not asyncify wait for events');
+            'QEventLoop::WaitForMoreEvents is not supported on the main thread without asyncify');
       } catch (ended) {
         // The loop it would have ended.
       }

@@ -104,7 +104,10 @@
     actionButton.dataset.action = 'restart';
   }
 
-  const stuckWait = /could not asyncify wait/;
+  // Qt's words for a nested event loop, which the program never enters in the browser: a modal
+  // window's exec() (Qt then ends the program with an exception of its own) or another loop's
+  // wait (which would spin without end, the page frozen).
+  const stuckWait = /exec\(\) is not supported on Qt for WebAssembly|WaitForMoreEvents is not supported/;
   const isTrap = (error) => error instanceof WebAssembly.RuntimeError;
   window.addEventListener('error', (event) => {
     if (isTrap(event.error))
@@ -449,6 +452,27 @@
         .catch(() => {});
   }
 
+  // On a visit with a kept version the service worker hands out the program at once: it is
+  // fetched and compiled while the page asks the server for a new version, straight from the
+  // worker's response (no bar to fill, and Chromium keeps compiled code only for a module
+  // compiled from such a response), with pegulon.js beside it from the same version. Null where
+  // there is nothing kept, or where the browser cannot compile as the bytes arrive; a failure
+  // leaves the program to fetchProgram.
+  function startKeptProgram(fresh) {
+    if (fresh || !('serviceWorker' in navigator) || !navigator.serviceWorker.controller ||
+        typeof WebAssembly.compileStreaming !== 'function')
+      return null;
+    const compiled = fetch('pegulon.wasm').then((response) => {
+      if (!response.ok || !/^application\/wasm\b/.test(response.headers.get('Content-Type') || ''))
+        throw new Error(`pegulon.wasm: ${response.status}`);
+      return WebAssembly.compileStreaming(response);
+    });
+    const script = loadScript('pegulon.js');
+    const started = Promise.all([compiled, script]).then(([module]) => module);
+    started.catch(() => {});
+    return started;
+  }
+
   function loadScript(url) {
     return new Promise((resolve, reject) => {
       const script = document.createElement('script');
@@ -542,22 +566,27 @@
            'öffnen Sie die Seite in einem anderen Browser.');
       return;
     }
+    const fresh = session.get('pegulon-fresh') === '1';
+    const kept = startKeptProgram(fresh);
     if (await takeNewestVersion())
       return;
 
-    const fresh = session.get('pegulon-fresh') === '1';
     session.set('pegulon-fresh', null);
     let module;
     try {
-      progress.value = 0;
-      const sizes = fileSizes();
-      const program = fetchProgram(sizes, fresh).catch((error) => {
-        if (!(error instanceof LoadError && error.fetchAgain) || fresh)
-          throw error;
+      const keptModule = kept && await kept.catch(() => null);
+      let wasmModule = keptModule;
+      if (!keptModule) {
         progress.value = 0;
-        return fetchProgram(sizes, true);
-      });
-      const [wasmModule] = await Promise.all([program, loadScript('pegulon.js')]);
+        const sizes = fileSizes();
+        const program = fetchProgram(sizes, fresh).catch((error) => {
+          if (!(error instanceof LoadError && error.fetchAgain) || fresh)
+            throw error;
+          progress.value = 0;
+          return fetchProgram(sizes, true);
+        });
+        [wasmModule] = await Promise.all([program, loadScript('pegulon.js')]);
+      }
       sizeScreen();
       window.addEventListener('resize', sizeScreen);
       const canvas = makeCanvas();
@@ -580,7 +609,7 @@
         print: (text) => console.log(text),
         printErr: (text) => {
           console.warn(text);
-          // Thrown into the spinning loop that logs it, which ends it.
+          // Thrown into the loop that logs it, which ends it.
           if (stuckWait.test(text)) {
             programStopped(text);
             throw new Error(text);
