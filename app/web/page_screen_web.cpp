@@ -8,7 +8,10 @@ namespace {
 // see where the page tells Qt the whole one in its place: the largest "min-resolution" that
 // holds, to a thousandth.
 EM_JS(double, pageDeviceRatio, (), {
-    const holds = (dppx) = > self.matchMedia('(min-resolution: ' + dppx + 'dppx)').matches;
+    function holds(dppx)
+    {
+        return self.matchMedia('(min-resolution: ' + dppx + 'dppx)').matches;
+    }
     if (!self.matchMedia || !holds(0.25))
         return self.devicePixelRatio || 1;
     let low = 0.25;

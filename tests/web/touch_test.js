@@ -50,19 +50,31 @@ const devices = [
   { name: 'Pixel 5', width: 393, height: 851, ratio: 2.75, agent: android,
     beer: [154, 145], tab: [257, 481], weight: [152, 219], k: [33, 403], f: [33, 511],
     info: [179, 508], formulas: [179, 543], always: true },
-  { name: 'Galaxy S9+', width: 320, height: 658, ratio: 4.5, agent: android,
-    beer: [154, 145], tab: [257, 481], weight: [152, 219], k: [33, 363], f: [33, 471],
+  { name: 'Galaxy S9+', width: 320, height: 658, ratio: 4.5, agent: android, picture: 'phone-4.5',
+    beer: [151, 148], tab: [257, 520], weight: [149, 234], k: [34, 364], f: [34, 476],
     info: [179, 488], formulas: [179, 523] },
   { name: 'iPad', width: 768, height: 1024, ratio: 2, agent: ipad, picture: 'tablet',
     beer: [167, 145], tab: [257, 589], weight: [165, 219], k: [416, 334], f: [416, 442],
     info: [383, 630], formulas: [600, 660], always: true },
 ];
-const chosen = process.env.PEGULON_TOUCH_DEVICES === 'none' ? [] : process.env.PEGULON_TOUCH_DEVICES === 'all' ? devices
-                                                            : devices.filter((d) => d.always);
+// PEGULON_TOUCH_DEVICES: 'all', 'none', or device names separated by commas.
+const devicesAsked = process.env.PEGULON_TOUCH_DEVICES;
+const chosen = devicesAsked === 'none' ? []
+               : devicesAsked === 'all' ? devices
+               : devicesAsked ? devices.filter((d) => devicesAsked.split(',').includes(d.name))
+               : devices.filter((d) => d.always);
 
 // The page's rule for the window's scale (loader.js): whole factors, a half rounded down.
 const wholeScale = (ratio) =>
   Math.max(ratio - Math.floor(ratio) <= 0.5 ? Math.floor(ratio) : Math.ceil(ratio), 1);
+
+// The touch form's sizes in pixels of the window (touch_style.cpp) where one is css CSS pixels:
+// the targets 44 CSS px or more, at least 44 pixels; the text the strike of 16 pixels, or of 20
+// where 16 would be below 14 CSS px.
+const touchSizes = (css) => {
+  const atLeastCss = (size) => Math.max(size, Math.ceil(size / css - 1e-3));
+  return { target: atLeastCss(44), text: atLeastCss(14) <= 16 ? 16 : 20 };
+};
 
 function serve(dir) {
   return new Promise((resolve, reject) => {
@@ -189,9 +201,12 @@ async function runDevice(browser, origin, device, expectedReport) {
   check(`${where}: the page is laid out at the phone's width`,
         /width=device-width/.test(layout.viewport) && /viewport-fit=cover/.test(layout.viewport));
   const css = wholeScale(device.ratio) / device.ratio;
+  const sizes = touchSizes(css);
   console.log(`${where}: one window pixel is ${css.toFixed(3)} CSS px: text ` +
-              `${(16 * css).toFixed(1)} px, targets ${(44 * css).toFixed(1)} px`);
-  check(`${where}: the text at least 14 CSS px`, 16 * css >= 14);
+              `${sizes.text} px (${(sizes.text * css).toFixed(1)} CSS px), targets ` +
+              `${sizes.target} px (${(sizes.target * css).toFixed(1)} CSS px)`);
+  check(`${where}: the text at least 14 CSS px, the targets 44`,
+        sizes.text * css >= 14 && sizes.target * css >= 44);
 
   await tap(page, device, device.info);
   for (let i = 0; i < 3; ++i)
@@ -295,6 +310,61 @@ async function checkTyping(browser, origin, agent, name) {
   await context.close();
 }
 
+// A phone turned with its notch on the left and rounded corners: Chromium's emulated safe area
+// (env(safe-area-inset-*)) of an iPhone 13 in landscape. The form fills the page still, its
+// background under the notch, corners and home bar, and every control inside the safe area: the
+// strips the insets cover hold the background's colour alone.
+async function checkSafeArea(browser, origin) {
+  const device = devices.find((d) => d.name === 'iPhone 13');
+  const where = 'iPhone 13 turned, with a notch';
+  const insets = { top: 0, left: 47, right: 47, bottom: 21 };
+  const upright = { width: device.width, height: device.height, deviceScaleFactor: device.ratio,
+                    isMobile: true, hasTouch: true };
+  const { context, page } = await openOn(browser, origin, device.agent, upright);
+  await tap(page, device, device.info);
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setSafeAreaInsetsOverride', { insets });
+  await page.setViewport({ ...upright, width: device.height, height: device.width,
+                           isLandscape: true });
+  await pause(scaled(1500));
+  const padding = await page.evaluate(() => {
+    const probe = document.getElementById('safe-area');
+    const style = probe && getComputedStyle(probe);
+    return style && [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft]
+                        .map(parseFloat);
+  });
+  check(`${where}: the page reads the emulated safe area`,
+        JSON.stringify(padding) === JSON.stringify([0, 47, 21, 47]), JSON.stringify(padding));
+  await checkFits(page, device, device.height, device.width, where);
+  const strips = await page.evaluate(async (url, strips) => {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const scale = image.width / innerWidth;
+    return strips.map(([x, y, width, height]) => {
+      const data = context.getImageData(x * scale, y * scale, width * scale, height * scale).data;
+      const colours = new Set();
+      for (let i = 0; i < data.length; i += 4)
+        colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+      return [...colours].map((colour) => colour.toString(16).padStart(6, '0'));
+    });
+  }, `data:image/png;base64,${await screenshot(page)}`,
+  [[0, 0, insets.left, device.width], [device.height - insets.right, 0, insets.right, device.width],
+   [0, device.width - insets.bottom, device.height, insets.bottom]]);
+  check(`${where}: nothing but the form's background under the notch, the corners and the ` +
+            'home bar', strips.every((colours) => colours.length === 1 && colours[0] === strips[0][0]),
+        JSON.stringify(strips));
+  await checkPicture(page, 'phone-turned-insets', where);
+  if (process.env.PEGULON_KEEP_SHOTS)
+    await page.screenshot({ path: `${process.env.PEGULON_KEEP_SHOTS}/insets.png` });
+  await context.close();
+}
+
 // The desktop window's place: the box of what is not the page's teal.
 async function windowBox(page) {
   const shot = await screenshot(page);
@@ -378,6 +448,7 @@ async function checkHomeScreen(origin) {
     await checkHomeScreen(served.origin);
     for (const device of chosen)
       await runDevice(browser, served.origin, device, expectedReport);
+    await checkSafeArea(browser, served.origin);
     await checkTyping(browser, served.origin, android, 'Android');
     await checkTyping(browser, served.origin, iphone, 'iPhone');
     await runDesktop(browser, served.origin);
