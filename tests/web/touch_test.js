@@ -303,6 +303,8 @@ async function checkTyping(browser, origin, agent, name) {
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   check(`${where}: "5", Backspace and ",5" typed into the field, Alt+K copies`,
         copied.includes('\r\n  0,5 l Bier (5%)\r\n'), JSON.stringify(copied));
+  if (name === 'Android')
+    await checkMessageBox(page, device, session);
   await tap(page, device, device.tab);
   await tap(page, device, [60, 219]); // the weight's field
   const weight = await page.evaluate(() => document.activeElement.id);
@@ -363,6 +365,46 @@ async function checkSafeArea(browser, origin) {
   if (process.env.PEGULON_KEEP_SHOTS)
     await page.screenshot({ path: `${process.env.PEGULON_KEEP_SHOTS}/insets.png` });
   await context.close();
+}
+
+// A message box in the touch form: a letter typed into the beer's field. It stands without Qt's
+// title bar (whose close button is too small for a finger), in its own raised edge, and closes
+// by a tap on its "OK", a finger's size, and by Escape.
+async function checkMessageBox(page, device, session) {
+  const where = 'a message box in the touch form';
+  const backspace = () => page.evaluate(() => document.activeElement.dispatchEvent(
+      new InputEvent('beforeinput', { inputType: 'deleteContentBackward', cancelable: true,
+                                      bubbles: true })));
+  const differing = async (a, b) => (await page.evaluate(
+      comparePictures, `data:image/png;base64,${a}`, `data:image/png;base64,${b}`, 1,
+      { x: 0, y: 0 })).differing;
+  await tap(page, device, [80, 167]); // the beer's litres field
+  const before = await screenshot(page);
+  await session.send('Input.insertText', { text: 'x' });
+  await pause(scaled(800));
+  if (process.env.PEGULON_KEEP_SHOTS)
+    await page.screenshot({ path: `${process.env.PEGULON_KEEP_SHOTS}/message.png` });
+  await checkPicture(page, 'message', where);
+  const shown = await screenshot(page);
+  await tap(page, device, [195, 444]); // its "OK"
+  await pause(scaled(300));
+  const tapped = await screenshot(page);
+  // The same letter once more, the same box, closed by Escape this time.
+  await tap(page, device, [80, 167]);
+  await backspace();
+  await session.send('Input.insertText', { text: 'x' });
+  await pause(scaled(800));
+  const again = await screenshot(page);
+  await page.keyboard.press('Escape');
+  await pause(scaled(500));
+  const escaped = await screenshot(page);
+  const opened = await differing(before, shown);
+  check(`${where}: a tap on its "OK" closes it, Escape does too`,
+        opened > 20000 && (await differing(shown, again)) < 500 &&
+            (await differing(tapped, shown)) > 20000 && (await differing(escaped, shown)) > 20000,
+        `${opened} pixels changed by the box`);
+  await backspace();
+  await pause(scaled(300));
 }
 
 // The desktop window's place: the box of what is not the page's teal.
