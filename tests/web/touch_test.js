@@ -3,14 +3,17 @@
 // Info window closes, the beer steps up three times, a tab changes, the weight steps up, K puts
 // the desktop's report on the clipboard and the formula window opens and closes; the screen
 // fills the page on whole device pixels without sideways scrolling, a turn keeps every input,
-// and the screen's pictures stay the project's. A desktop browser's window made smaller and
-// larger again shows the desktop window centred each time.
+// and the screen's pictures stay the project's, an iPhone 13's the Linux program's pixel for
+// pixel. At a ratio of 4.5 the targets are 44 CSS px still; a turned phone with a notch keeps its
+// controls inside the safe area; a message box closes by a finger and by Escape. A desktop
+// browser's window made smaller and larger again shows the desktop window centred each time.
+// With PEGULON_ENGINE=firefox or webkit: the touch form in Firefox ESR or WebKitGTK instead.
 //   node tests/web/touch_test.js SITE_DIR PICTURE_DIR EXPECTED_REPORT_FILE
-// PEGULON_TOUCH_DEVICES=all runs every device (the default run takes one of each kind);
-// PEGULON_UPDATE_PICTURE=1 writes the pictures afresh.
+// PEGULON_TOUCH_DEVICES=all runs every device (the default run takes one of each kind), or names
+// them ("iPhone 13,Galaxy S9+"); PEGULON_UPDATE_PICTURE=1 writes the pictures afresh.
 'use strict';
 
-const { spawn } = require('child_process');
+const { execFileSync, spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
@@ -59,6 +62,12 @@ const devices = [
 ];
 // PEGULON_TOUCH_DEVICES: 'all', 'none', or device names separated by commas.
 const devicesAsked = process.env.PEGULON_TOUCH_DEVICES;
+// WebKitGTK's browser makes no window narrower than about 447 CSS px: WebKit runs in a window of
+// 480 x 844, still too narrow for the desktop window, and is compared with the Linux program's
+// picture at that size (touch_run.sh's touch-480x844.png).
+const webkitWindow = { name: 'a phone-sized window', width: 480, height: 844, ratio: 3,
+                       beer: [214, 145], tab: [335, 481], weight: [212, 219], k: [33, 568],
+                       f: [33, 677], info: [239, 540], native: 'touch-480x844.png' };
 const chosen = devicesAsked === 'none' ? []
                : devicesAsked === 'all' ? devices
                : devicesAsked ? devices.filter((d) => devicesAsked.split(',').includes(d.name))
@@ -209,6 +218,8 @@ async function runDevice(browser, origin, device, expectedReport) {
         sizes.text * css >= 14 && sizes.target * css >= 44);
 
   await tap(page, device, device.info);
+  if (device.name === 'iPhone 13')
+    await checkAgainstNative(page, where);
   for (let i = 0; i < 3; ++i)
     await tap(page, device, device.beer);
   if (device.picture) {
@@ -482,8 +493,116 @@ async function checkHomeScreen(origin) {
         /<meta name="apple-mobile-web-app-capable" content="yes">/.test(page));
 }
 
+// The page's touch form against the Linux program's under Xvfb at the same scale: the picture
+// touch_run.sh keeps of an iPhone 13's screen at 3 once the Info window has closed. The caret of
+// the focused field blinks, as in touch_run.sh's own comparison: a few pixels may differ.
+async function checkAgainstNative(page, where, file = 'touch-390x844.png') {
+  const nativePicture = path.join(pictureDir, file);
+  const reference = `data:image/png;base64,${fs.readFileSync(nativePicture).toString('base64')}`;
+  let picture;
+  for (let waited = 0; waited <= scaled(2000); waited += 200) {
+    picture = await page.evaluate(comparePictures, `data:image/png;base64,${await screenshot(page)}`,
+                                  reference, 1, { x: 0, y: 0 });
+    if (picture.differing === 0)
+      break;
+    await pause(200);
+  }
+  console.log(`${where}: ${picture.differing} pixels differ from the Linux program's picture`);
+  check(`${where}: the screen is the Linux program's (${path.basename(nativePicture)}), but for ` +
+            'the caret', picture.differing <= 200, `${picture.differing} pixels differ`);
+}
+
+// Firefox ESR (WebDriver BiDi) in a window of an iPhone 13's size at a ratio of 3, or WebKitGTK
+// (WebKitWebDriver, webdriver.js) in webkitWindow at the display's scale of 3, under the test's
+// virtual X server. Neither has a coarse pointer: the page chooses the touch form as the desktop window
+// does not fit it. WebKit's touch arrives as mouse clicks, and so do the clicks here: they close
+// the Info window, step the beer three times, change the tab and step the weight; the mouse
+// wheel scrolls to the end and a click on K puts the desktop's report on the clipboard (read
+// through the X server's, as neither engine lets a test read the page's).
+async function otherEngine(name, expectedReport) {
+  const device = name === 'webkit' ? webkitWindow : devices.find((d) => d.name === 'iPhone 13');
+  const where = `${name}, ${device.name === 'iPhone 13' ? 'an iPhone 13\'s window' : device.name} ` +
+                `of ${device.width}x${device.height}`;
+  const served = await serve(siteDir);
+  let browser;
+  try {
+    let page;
+    if (name === 'webkit') {
+      const { Browser } = require('./webdriver.js');
+      browser = await Browser.launch(device.ratio);
+      page = await browser.newPage();
+      await page.setViewport({ width: device.width, height: device.height });
+    } else {
+      browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
+                                         headless: false,
+                                         extraPrefsFirefox: { 'intl.accept_languages': 'de-DE' } });
+      page = await browser.newPage();
+      page.on('pageerror', (error) => pageErrors.push(error.message));
+      await page.setViewport({ width: device.width, height: device.height,
+                               deviceScaleFactor: device.ratio });
+    }
+    await page.goto(`${served.origin}/`);
+    await page.waitForFunction('window.pegulon.state !== "loading"', { timeout: scaled(60000) });
+    await pause(scaled(1500));
+    const ratio = await page.evaluate('window.devicePixelRatio');
+    check(`${where}: the page runs at ${device.ratio}`, ratio === device.ratio, ratio);
+    await checkFits(page, device, device.width, device.height, where);
+    const click = async ([x, y]) => {
+      await page.mouse.click(x, y);
+      await pause(scaled(400));
+    };
+    await click(device.info);
+    await checkAgainstNative(page, where, device.native);
+    for (let i = 0; i < 3; ++i)
+      await click(device.beer);
+    await click(device.tab);
+    await click(device.weight);
+    const wheel = { type: 'scroll', x: device.width - 30, y: Math.round(device.height * 0.7),
+                    deltaX: 0, deltaY: 400, origin: 'viewport' };
+    // Beside the chart, where no field takes the wheel (a result field takes it, and keeps it).
+    if (name !== 'webkit')
+      await page.mouse.move(wheel.x, wheel.y);
+    for (let i = 0; i < 6; ++i) {
+      if (name === 'webkit')
+        await page.act([{ type: 'wheel', id: 'wheel', actions: [wheel] }]);
+      else
+        await page.mouse.wheel({ deltaY: 400 });
+      await pause(scaled(200));
+    }
+    await pause(scaled(800));
+    await click(device.k);
+    await pause(scaled(500));
+    let copied = '';
+    try {
+      copied = String(execFileSync('xclip', ['-o', '-selection', 'clipboard'],
+                                   { stdio: ['ignore', 'pipe', 'ignore'] }));
+    } catch (error) {
+      // Nothing on the clipboard.
+    }
+    check(`${where}: clicks closed the Info window, stepped beer and weight, K copied the report`,
+          copied === expectedReport, JSON.stringify(copied));
+    if (process.env.PEGULON_KEEP_SHOTS)
+      fs.writeFileSync(`${process.env.PEGULON_KEEP_SHOTS}/${name}.png`, await page.screenshot());
+  } finally {
+    if (browser)
+      await browser.close();
+    served.server.kill();
+  }
+}
+
 (async () => {
   const expectedReport = fs.readFileSync(expectedReportFile, 'utf8');
+  const engine = process.env.PEGULON_ENGINE || 'chromium';
+  if (engine !== 'chromium') {
+    try {
+      await otherEngine(engine, expectedReport);
+    } catch (error) {
+      check('the test ran to its end', false, error.stack);
+    }
+    check('no error left unhandled in the page', pageErrors.length === 0, pageErrors.join('; '));
+    console.log(failures === 0 ? 'PASS' : `FAIL: ${failures} checks failed`);
+    process.exit(failures === 0 ? 0 : 1);
+  }
   const served = await serve(siteDir);
   const browser = await launch();
   try {
