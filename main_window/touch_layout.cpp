@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScroller>
 #include <QTabBar>
 
@@ -168,6 +169,7 @@ TouchLayout::TouchLayout(Ui::Form1 &ui, QWidget &form) : QObject(&form), m_ui(ui
     for (TMemo *memo : {ui.Memo1, ui.Memo2, ui.Memo3, ui.Memo4, ui.Memo5}) {
         connect(memo, &QPlainTextEdit::textChanged, this, [this] { fitResultFields(); });
         memo->installEventFilter(this);
+        memo->viewport()->installEventFilter(this);
     }
 
     m_chart = new QWidget;
@@ -279,9 +281,20 @@ TouchLayout::~TouchLayout()
 
 bool TouchLayout::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Wheel && m_scroll) {
+        // A result field, as high as its lines, has nothing to scroll: a mouse's wheel over it
+        // scrolls the sheet, as anywhere else.
+        auto *field =
+            qobject_cast<QAbstractScrollArea *>(static_cast<QWidget *>(watched)->parentWidget());
+        if (field && field->verticalScrollBar()->maximum() == 0) {
+            QCoreApplication::sendEvent(m_scroll->verticalScrollBar(), event);
+            return true;
+        }
+        return false;
+    }
     if (watched == &m_form && event->type() == QEvent::Resize)
         arrange();
-    else if (watched != &m_form && event->type() == QEvent::Resize)
+    else if (qobject_cast<TMemo *>(watched) && event->type() == QEvent::Resize)
         fitResultFields();
     return false;
 }

@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -115,6 +116,7 @@ private slots:
     void formFitsThePhone_data();
     void formFitsThePhone();
     void steppingKeepsTheMaximumInView();
+    void wheelOverAResultScrollsTheSheet();
     void chartStandsOnWholeDevicePixels_data();
     void chartStandsOnWholeDevicePixels();
     void tapsGiveTheDesktopsResults();
@@ -291,6 +293,25 @@ void TouchFormTest::steppingKeepsTheMaximumInView()
         const QRect window = m_touch->form->rect();
         QVERIFY(window.contains(inForm(m_touch->form, ui.Memo2, ui.Memo2->rect())));
         QVERIFY(!stepper->visibleRegion().isEmpty());
+    }
+}
+
+// A result field has nothing to scroll: a mouse's wheel over it scrolls the sheet.
+void TouchFormTest::wheelOverAResultScrollsTheSheet()
+{
+    showAt({390, 844});
+    auto *scroll = m_touch->form->findChild<QScrollArea *>(u"TouchScrollArea"_s);
+    QScrollBar *sheet = scroll->verticalScrollBar();
+    QVERIFY(sheet->maximum() > 0);
+    for (TMemo *field : {m_touch.get()->operator->()->Memo4, m_touch.get()->operator->()->Memo1}) {
+        const int before = sheet->value();
+        const QPoint at = field->viewport()->rect().center();
+        // Down, or up where the sheet stands at its end.
+        QWheelEvent wheel(at, field->viewport()->mapToGlobal(at), QPoint(),
+                          QPoint(0, before == sheet->maximum() ? 120 : -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(field->viewport(), &wheel);
+        QVERIFY2(sheet->value() != before, qPrintable(field->objectName()));
     }
 }
 

@@ -557,9 +557,9 @@ async function otherEngine(name, expectedReport) {
       await click(device.beer);
     await click(device.tab);
     await click(device.weight);
-    const wheel = { type: 'scroll', x: device.width - 30, y: Math.round(device.height * 0.7),
+    // Over the result fields, which have nothing to scroll themselves.
+    const wheel = { type: 'scroll', x: 250, y: 506,
                     deltaX: 0, deltaY: 400, origin: 'viewport' };
-    // Beside the chart, where no field takes the wheel (a result field takes it, and keeps it).
     if (name !== 'webkit')
       await page.mouse.move(wheel.x, wheel.y);
     for (let i = 0; i < 6; ++i) {
