@@ -4,3 +4,13 @@ bool screenIsAPage()
 {
     return false;
 }
+
+double cssPixelsPerWindowPixel()
+{
+    return 1;
+}
+
+QMarginsF pageSafeArea()
+{
+    return {};
+}

@@ -2,13 +2,19 @@
 
 #include "toolkit/look/touch_style.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -36,6 +42,62 @@ protected:
 
 private:
     QWidget *m_background;
+};
+
+// The raised edge of a classic window, drawn over the edge of a window without a frame of its
+// own; clicks go through it.
+class RaisedEdge : public QWidget
+{
+public:
+    explicit RaisedEdge(QWidget *window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(window->rect());
+        window->installEventFilter(this);
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        qDrawWinPanel(&painter, rect(), palette(), false);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            setGeometry(static_cast<QWidget *>(watched)->rect());
+        else if (event->type() == QEvent::ChildAdded)
+            raise();
+        return false;
+    }
+};
+
+// Takes the title bar off each message box as it is shown, before the screen has it.
+class MessageBoxesWithoutTitleBar : public QObject
+{
+public:
+    bool without = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!without || event->type() != QEvent::Show)
+            return false;
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (!box || !box->isWindow() || box->windowFlags().testFlag(Qt::FramelessWindowHint))
+            return false;
+        // The window exists by now: its flags are told to it directly, as Qt's own setting of
+        // them would make it anew.
+        const Qt::WindowFlags flags = box->windowType() | Qt::FramelessWindowHint;
+        box->overrideWindowFlags(flags);
+        if (QWindow *window = box->windowHandle())
+            window->setFlags(flags);
+        new RaisedEdge(box);
+        return false;
+    }
 };
 
 // Room for a window manager's frame and title bar around a window.
@@ -71,7 +133,7 @@ void reflowForTouch(QDialog *window, const QScreen *screen)
             column->addWidget(label);
         } else if (auto *button = qobject_cast<QPushButton *>(item)) {
             button->setFont(touchFont());
-            button->setMinimumSize(qMax(button->width(), 2 * TouchTarget), TouchTarget);
+            button->setMinimumSize(qMax(button->width(), 2 * touchTarget()), touchTarget());
             column->addWidget(button, 0, Qt::AlignHCenter);
         } else {
             item->setFixedHeight(item->height());
@@ -98,8 +160,8 @@ void fitForTouch(QDialog *window, const QScreen *screen)
     // The button grows downwards, and the window with it; a background as large as the window
     // (the info window's gradient) grows along.
     const QSize before = window->size();
-    const int grow = qMax(0, TouchTarget - close->height());
-    close->setGeometry(close->x(), close->y(), qMax(close->width(), TouchTarget),
+    const int grow = qMax(0, touchTarget() - close->height());
+    close->setGeometry(close->x(), close->y(), qMax(close->width(), touchTarget()),
                        close->height() + grow);
     const QSize after(before.width(), before.height() + grow);
     for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -128,4 +190,15 @@ void fitForTouch(QDialog *window, const QScreen *screen)
     column->addWidget(scroll, 1);
     column->addWidget(close, 0, Qt::AlignHCenter);
     window->setFixedSize(after.boundedTo(room));
+}
+
+void messageBoxesWithoutTitleBar(bool without)
+{
+    static MessageBoxesWithoutTitleBar *filter = nullptr;
+    if (!filter) {
+        filter = new MessageBoxesWithoutTitleBar;
+        filter->setParent(qApp);
+        qApp->installEventFilter(filter);
+    }
+    filter->without = without;
 }

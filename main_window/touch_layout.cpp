@@ -13,9 +13,11 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScroller>
 #include <QTabBar>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -32,8 +34,22 @@ constexpr int Margin = 6;
 // Around the whole: the four tabs need all of a 320 pixels wide phone.
 constexpr int SheetMargin = 4;
 // The stepper's halves, one above the other, each a target.
-constexpr QSize StepperSize(TouchTarget, 2 * TouchTarget);
-constexpr QSize CommandButtonSize(48, 48);
+QSize stepperSize()
+{
+    return {touchTarget(), 2 * touchTarget()};
+}
+// The round buttons a little larger than a target, where a target is not larger still.
+QSize commandButtonSize()
+{
+    const int side = std::max(48, touchTarget());
+    return {side, side};
+}
+
+std::function<QMargins()> &safeArea()
+{
+    static std::function<QMargins()> area;
+    return area;
+}
 
 QWidget *control(QWidget &form, QStringView name)
 {
@@ -117,13 +133,13 @@ TouchLayout::TouchLayout(Ui::Form1 &ui, QWidget &form) : QObject(&form), m_ui(ui
         clearCaption(control(form, box));
     // Below its caption the radio group shares its height among its items, a target each.
     ui.RadioGroup1->setMinimumHeight(ui.RadioGroup1->fontMetrics().height() + 6 +
-                                     int(ui.RadioGroup1->Items().size()) * TouchTarget);
+                                     int(ui.RadioGroup1->Items().size()) * touchTarget());
 
     for (TUpDown *stepper : form.findChildren<TUpDown *>())
-        stepper->setFixedSize(StepperSize);
+        stepper->setFixedSize(stepperSize());
     for (QLineEdit *litres : {ui.Edit2, ui.Edit4, ui.Edit6, ui.Edit8, ui.Edit10, ui.Edit12})
         litres->setMinimumWidth(60);
-    ui.TrackBar1->setMinimumHeight(TouchTarget + 12);
+    ui.TrackBar1->setMinimumHeight(touchTarget() + 12);
     ui.ComboBox2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     // The page control as high as the page shown, not as the highest page.
@@ -153,6 +169,7 @@ TouchLayout::TouchLayout(Ui::Form1 &ui, QWidget &form) : QObject(&form), m_ui(ui
     for (TMemo *memo : {ui.Memo1, ui.Memo2, ui.Memo3, ui.Memo4, ui.Memo5}) {
         connect(memo, &QPlainTextEdit::textChanged, this, [this] { fitResultFields(); });
         memo->installEventFilter(this);
+        memo->viewport()->installEventFilter(this);
     }
 
     m_chart = new QWidget;
@@ -171,10 +188,10 @@ TouchLayout::TouchLayout(Ui::Form1 &ui, QWidget &form) : QObject(&form), m_ui(ui
     commandRow->addWidget(ui.Panel1, 0, Qt::AlignTop);
     for (THemisphereButton *button :
          {ui.HemisphereButton1, ui.HemisphereButton2, ui.HemisphereButton3, ui.HemisphereButton4})
-        button->setFixedSize(CommandButtonSize);
+        button->setFixedSize(commandButtonSize());
     for (QLabel *caption : {ui.Label14, ui.Label23, ui.Label24, ui.Label25}) {
         // The caption runs the command too: a target as high as its button, as wide as the row.
-        caption->setMinimumHeight(CommandButtonSize.height());
+        caption->setMinimumHeight(commandButtonSize().height());
         caption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -264,16 +281,34 @@ TouchLayout::~TouchLayout()
 
 bool TouchLayout::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Wheel && m_scroll) {
+        // A result field, as high as its lines, has nothing to scroll: a mouse's wheel over it
+        // scrolls the sheet, as anywhere else.
+        auto *field =
+            qobject_cast<QAbstractScrollArea *>(static_cast<QWidget *>(watched)->parentWidget());
+        if (field && field->verticalScrollBar()->maximum() == 0) {
+            QCoreApplication::sendEvent(m_scroll->verticalScrollBar(), event);
+            return true;
+        }
+        return false;
+    }
     if (watched == &m_form && event->type() == QEvent::Resize)
         arrange();
-    else if (watched != &m_form && event->type() == QEvent::Resize)
+    else if (qobject_cast<TMemo *>(watched) && event->type() == QEvent::Resize)
         fitResultFields();
     return false;
 }
 
+void TouchLayout::setSafeArea(std::function<QMargins()> area)
+{
+    safeArea() = std::move(area);
+}
+
 void TouchLayout::arrange()
 {
-    const int width = m_form.width();
+    const QMargins safe = safeArea() ? safeArea()() : QMargins();
+    m_form.layout()->setContentsMargins(safe);
+    const int width = m_form.width() - safe.left() - safe.right();
     const bool twoColumns = width > OneColumnUpTo;
     m_columns->setDirection(twoColumns ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     // The width a column gets: the window's, less the margins.

@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include <QStringList>
 
+#include <functional>
+
 class QBoxLayout;
 class QWidget;
 namespace Ui {
@@ -27,6 +29,11 @@ public:
     static constexpr int OneColumnUpTo = 700;
 
     QScrollArea *scrollArea() const { return m_scroll; }
+
+    // The edges of the screen that a phone's notch, rounded corners or home bar may cover, in
+    // pixels of the window, asked anew at each placement: the form's background reaches under
+    // them, its controls stay inside. None unless given.
+    static void setSafeArea(std::function<QMargins()> safeArea);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

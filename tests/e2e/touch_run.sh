@@ -76,4 +76,40 @@ if ((differing > 200)); then
     cp "$workdir/report.png" "${TMPDIR:-/tmp}/pegulon-touch-390x844.png"
     fail "$differing pixels differ from $reference (the screen: ${TMPDIR:-/tmp}/pegulon-touch-390x844.png)"
 fi
+# The same form on a screen of 480 x 844 at 3, the smallest phone-sized window WebKitGTK's
+# browser makes: its picture once the info window closed, which the site test compares WebKitGTK's
+# with (docs/screenshots/touch-480x844.png).
+cat >"$workdir/picture.sh" <<'PICTURE'
+set -euo pipefail
+program=$1
+out=$2
+here=$3
+source "$here/prelude.sh"
+QT_SCALE_FACTOR=3 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" >"$out.log" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+info=$(timeout "$(scaled 30)" xdotool search --sync --onlyvisible --name '^Info$' | head -n1)
+timeout "$(scaled 10)" xdotool search --sync --onlyvisible --name '^Pegulon 3\.1$' >/dev/null
+xdotool mousemove --window "$info" 536 802 click 1 # "Schließen"
+sleep 0.8
+python3 "$here/screen_png.py" save "$out.png"
+kill "$pid"
+wait "$pid" || true
+trap - EXIT
+PICTURE
+if ! on_own_display -screen 1440x2532x24 60 \
+    bash "$workdir/picture.sh" "$program" "$workdir/wide" "$here"; then
+    echo "FAIL: the picture at 480 x 844 was not taken"
+    cat "$workdir/wide.log" 2>/dev/null || true
+    exit 1
+fi
+wide_reference="$here/../../docs/screenshots/touch-480x844.png"
+if [[ ${PEGULON_UPDATE_PICTURE:-} == 1 ]]; then
+    cp "$workdir/wide.png" "$wide_reference"
+fi
+differing=$(python3 "$here/screen_png.py" differing "$workdir/wide.png" "$wide_reference")
+if ((differing > 200)); then
+    cp "$workdir/wide.png" "${TMPDIR:-/tmp}/pegulon-touch-480x844.png"
+    fail "$differing pixels differ from $wide_reference (the screen: ${TMPDIR:-/tmp}/pegulon-touch-480x844.png)"
+fi
 echo "1 passed, 0 failed"

@@ -1,5 +1,6 @@
 // The touch form of the main window: the same controls placed for a phone's screen and fingers.
 #include "app/program_start.h"
+#include "info_windows/touch_fit.h"
 #include "tests/program_fixture.h"
 #include "tests/when_modal.h"
 #include "tests/window_test.h"
@@ -20,7 +21,10 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -112,6 +116,7 @@ private slots:
     void formFitsThePhone_data();
     void formFitsThePhone();
     void steppingKeepsTheMaximumInView();
+    void wheelOverAResultScrollsTheSheet();
     void chartStandsOnWholeDevicePixels_data();
     void chartStandsOnWholeDevicePixels();
     void tapsGiveTheDesktopsResults();
@@ -127,7 +132,12 @@ private:
     {
         m_touch = std::make_unique<ProgramFixture>(ProgramFixture::Hidden, FormKind::Touch);
     }
-    void tearDown() override { m_touch.reset(); }
+    void tearDown() override
+    {
+        m_touch.reset();
+        setTouchScale(1);
+        messageBoxesWithoutTitleBar(false);
+    }
 
     // Shows the touch form at a size and settles its layout.
     void showAt(QSize size)
@@ -173,16 +183,22 @@ void TouchFormTest::screenChoosesTheForm()
 
 void TouchFormTest::formFitsThePhone_data()
 {
-    QTest::addColumn<QSize>("size");
-    // CSS pixels of phones and tablets, upright and turned.
-    QTest::newRow("Galaxy S9+") << QSize(320, 658);
-    QTest::newRow("iPhone SE") << QSize(375, 667);
-    QTest::newRow("iPhone 13") << QSize(390, 844);
-    QTest::newRow("iPhone 14 Pro Max") << QSize(430, 932);
-    QTest::newRow("Galaxy S9+ turned") << QSize(658, 320);
-    QTest::newRow("iPhone 13 turned") << QSize(844, 390);
-    QTest::newRow("iPad") << QSize(768, 1024);
-    QTest::newRow("iPad turned") << QSize(1024, 768);
+    QTest::addColumn<QSize>("size");   // in pixels of the window
+    QTest::addColumn<double>("scale"); // CSS pixels per pixel of the window
+    // Phones and tablets, upright and turned, at one CSS pixel per pixel of the window.
+    QTest::newRow("320 px wide") << QSize(320, 658) << 1.0;
+    QTest::newRow("iPhone SE") << QSize(375, 667) << 1.0;
+    QTest::newRow("iPhone 13") << QSize(390, 844) << 1.0;
+    QTest::newRow("iPhone 14 Pro Max") << QSize(430, 932) << 1.0;
+    QTest::newRow("320 px wide turned") << QSize(658, 320) << 1.0;
+    QTest::newRow("iPhone 13 turned") << QSize(844, 390) << 1.0;
+    QTest::newRow("iPad") << QSize(768, 1024) << 1.0;
+    QTest::newRow("iPad turned") << QSize(1024, 768) << 1.0;
+    // Where the page rounds the ratio to whole device pixels: the Galaxy S9+'s 320 x 658 CSS
+    // pixels at 4.5 are shown at 4 device pixels per pixel, the Pixel 5's 393 x 851 at 2.75 at 3.
+    QTest::newRow("Galaxy S9+ at 4.5") << QSize(360, 740) << 4 / 4.5;
+    QTest::newRow("Galaxy S9+ at 4.5 turned") << QSize(740, 360) << 4 / 4.5;
+    QTest::newRow("Pixel 5 at 2.75") << QSize(360, 780) << 3 / 2.75;
 }
 
 void TouchFormTest::checkFits(const QString &where)
@@ -206,16 +222,19 @@ void TouchFormTest::checkFits(const QString &where)
             QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(name));
             QVERIFY2(widget->height() >= widget->sizeHint().height(), qPrintable(name));
         }
-        // Text of 14 CSS pixels or more (one CSS pixel is a pixel of the window).
-        QVERIFY2(QFontInfo(widget->font()).pixelSize() >= 14, qPrintable(name));
+        // Text of 14 CSS pixels or more.
+        QVERIFY2(QFontInfo(widget->font()).pixelSize() * touchScale() >= TouchTextCss - 1e-9,
+                 qPrintable(name));
     }
 
     const QList<Target> found = targets(form);
     for (const Target &target : found) {
         const QString name = where + u": "_s + target.name;
-        QVERIFY2(
-            target.rect.width() >= TouchTarget && target.rect.height() >= TouchTarget,
-            qPrintable(name + u" is %1x%2"_s.arg(target.rect.width()).arg(target.rect.height())));
+        // 44 CSS pixels or more each way.
+        const QSize css = (QSizeF(target.rect.size()) * touchScale()).toSize();
+        QVERIFY2(std::min(target.rect.width(), target.rect.height()) * touchScale() >=
+                     TouchTargetCss - 1e-9,
+                 qPrintable(name + u" is %1x%2 CSS px"_s.arg(css.width()).arg(css.height())));
         // One finger, one target.
         for (const Target &other : found) {
             if (&other != &target && !target.name.startsWith(other.name) &&
@@ -230,6 +249,13 @@ void TouchFormTest::checkFits(const QString &where)
 void TouchFormTest::formFitsThePhone()
 {
     QFETCH(QSize, size);
+    QFETCH(double, scale);
+    if (scale != 1) {
+        // The form made anew at the page's sizes for this scale, as the page's start makes it.
+        m_touch.reset();
+        setTouchScale(scale);
+        m_touch = std::make_unique<ProgramFixture>(ProgramFixture::Hidden, FormKind::Touch);
+    }
     showAt(size);
     const Ui::Form1 &ui = *m_touch->operator->();
     for (int page = 0; page < ui.PageControl1->count(); ++page) {
@@ -267,6 +293,25 @@ void TouchFormTest::steppingKeepsTheMaximumInView()
         const QRect window = m_touch->form->rect();
         QVERIFY(window.contains(inForm(m_touch->form, ui.Memo2, ui.Memo2->rect())));
         QVERIFY(!stepper->visibleRegion().isEmpty());
+    }
+}
+
+// A result field has nothing to scroll: a mouse's wheel over it scrolls the sheet.
+void TouchFormTest::wheelOverAResultScrollsTheSheet()
+{
+    showAt({390, 844});
+    auto *scroll = m_touch->form->findChild<QScrollArea *>(u"TouchScrollArea"_s);
+    QScrollBar *sheet = scroll->verticalScrollBar();
+    QVERIFY(sheet->maximum() > 0);
+    for (TMemo *field : {m_touch.get()->operator->()->Memo4, m_touch.get()->operator->()->Memo1}) {
+        const int before = sheet->value();
+        const QPoint at = field->viewport()->rect().center();
+        // Down, or up where the sheet stands at its end.
+        QWheelEvent wheel(at, field->viewport()->mapToGlobal(at), QPoint(),
+                          QPoint(0, before == sheet->maximum() ? 120 : -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(field->viewport(), &wheel);
+        QVERIFY2(sheet->value() != before, qPrintable(field->objectName()));
     }
 }
 
@@ -408,14 +453,19 @@ void TouchFormTest::keyboardFollowsTheScreen()
 void TouchFormTest::otherWindowsFitAndCloseByATarget_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("info") << u"info"_s;
-    QTest::newRow("formulas") << u"formulas"_s;
-    QTest::newRow("message") << u"message"_s;
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("info") << u"info"_s << false;
+    QTest::newRow("formulas") << u"formulas"_s << false;
+    QTest::newRow("message") << u"message"_s << false;
+    QTest::newRow("message, by Escape") << u"message"_s << true;
 }
 
 void TouchFormTest::otherWindowsFitAndCloseByATarget()
 {
     QFETCH(QString, window);
+    QFETCH(bool, byEscape);
+    // As on a page: the message box stands without Qt's title bar.
+    messageBoxesWithoutTitleBar(true);
     showAt({390, 844});
     const QRect screen = m_touch->form->screen()->availableGeometry();
     bool seen = false;
@@ -428,7 +478,13 @@ void TouchFormTest::otherWindowsFitAndCloseByATarget()
         }();
         QVERIFY(screen.contains(modal->frameGeometry()) || screen.contains(modal->geometry()));
         QVERIFY(modal->rect().contains(QRect(close->mapTo(modal, QPoint(0, 0)), close->size())));
-        QVERIFY(close->width() >= TouchTarget && close->height() >= TouchTarget);
+        QVERIFY(close->width() >= touchTarget() && close->height() >= touchTarget());
+        if (window == u"message"_s) {
+            // No title bar of Qt's to close it by: its button and Escape do.
+            QVERIFY(modal->windowHandle());
+            QVERIFY(modal->windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
+            QVERIFY(!modal->windowHandle()->flags().testFlag(Qt::WindowTitleHint));
+        }
         QVERIFY(!close->visibleRegion().isEmpty());
         // Its own text at the form's size.
         if (window != u"formulas"_s) {
@@ -438,7 +494,10 @@ void TouchFormTest::otherWindowsFitAndCloseByATarget()
         const QString shots = qEnvironmentVariable("PEGULON_TOUCH_SHOTS");
         if (!shots.isEmpty())
             modal->grab().save(QDir(shots).filePath(window + u".png"_s));
-        QTest::mouseClick(close, Qt::LeftButton);
+        if (byEscape)
+            QTest::keyClick(modal, Qt::Key_Escape);
+        else
+            QTest::mouseClick(close, Qt::LeftButton);
     });
     if (window == u"info"_s)
         QTest::mouseClick(m_touch.get()->operator->()->HemisphereButton1, Qt::LeftButton);

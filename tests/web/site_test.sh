@@ -46,7 +46,13 @@ if $touch; then
     # The touch test steps the weight up once as well: the same report with 81 kg.
     printf '%s' "${expected_report/Körpergewicht:          80 kg/Körpergewicht:          81 kg}" \
         >"$work/expected_touch_report.txt"
-    NODE_PATH=$work/node_modules exec node "$here/touch_test.js" "$site" \
+    # Firefox and WebKitGTK (PEGULON_ENGINE) on a virtual X server of the test's own, tall enough
+    # for a phone's window at 3.
+    touch_display=()
+    if [ "${PEGULON_ENGINE:-chromium}" != chromium ]; then
+        touch_display=(xvfb-run -a -s "-screen 0 1400x2800x24")
+    fi
+    NODE_PATH=$work/node_modules exec "${touch_display[@]}" node "$here/touch_test.js" "$site" \
         "$repo/docs/screenshots" "$work/expected_touch_report.txt"
 fi
 if $fonts; then

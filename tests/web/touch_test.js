@@ -3,15 +3,20 @@
 // Info window closes, the beer steps up three times, a tab changes, the weight steps up, K puts
 // the desktop's report on the clipboard and the formula window opens and closes; the screen
 // fills the page on whole device pixels without sideways scrolling, a turn keeps every input,
-// and the screen's pictures stay the project's. A desktop browser's window made smaller and
-// larger again shows the desktop window centred each time.
+// and the screen's pictures stay the project's, an iPhone 13's the Linux program's pixel for
+// pixel. At a ratio of 4.5 the targets are 44 CSS px still; a turned phone with a notch keeps its
+// controls inside the safe area; a message box closes by a finger and by Escape. A desktop
+// browser's window made smaller and larger again shows the desktop window centred each time.
+// With PEGULON_ENGINE=firefox or webkit: the touch form in Firefox ESR or WebKitGTK instead.
 //   node tests/web/touch_test.js SITE_DIR PICTURE_DIR EXPECTED_REPORT_FILE
-// PEGULON_TOUCH_DEVICES=all runs every device (the default run takes one of each kind);
-// PEGULON_UPDATE_PICTURE=1 writes the pictures afresh.
+// PEGULON_TOUCH_DEVICES=all runs every device (the default run takes one of each kind), or names
+// them ("iPhone 13,Galaxy S9+"); PEGULON_UPDATE_PICTURE=1 writes the pictures afresh.
 'use strict';
 
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
+const puppeteer = require('puppeteer-core');
 const { launchChromium, serve } = require('./browser.js');
 const { comparePictures } = require('./pictures.js');
 
@@ -49,19 +54,37 @@ const devices = [
   { name: 'Pixel 5', width: 393, height: 851, ratio: 2.75, agent: android,
     beer: [154, 145], tab: [257, 481], weight: [152, 219], k: [33, 403], f: [33, 511],
     info: [179, 508], formulas: [179, 543], always: true },
-  { name: 'Galaxy S9+', width: 320, height: 658, ratio: 4.5, agent: android,
-    beer: [154, 145], tab: [257, 481], weight: [152, 219], k: [33, 363], f: [33, 471],
+  { name: 'Galaxy S9+', width: 320, height: 658, ratio: 4.5, agent: android, picture: 'phone-4.5',
+    beer: [151, 148], tab: [257, 520], weight: [149, 234], k: [34, 364], f: [34, 476],
     info: [179, 488], formulas: [179, 523] },
   { name: 'iPad', width: 768, height: 1024, ratio: 2, agent: ipad, picture: 'tablet',
     beer: [167, 145], tab: [257, 589], weight: [165, 219], k: [416, 334], f: [416, 442],
     info: [383, 630], formulas: [600, 660], always: true },
 ];
-const chosen = process.env.PEGULON_TOUCH_DEVICES === 'none' ? [] : process.env.PEGULON_TOUCH_DEVICES === 'all' ? devices
-                                                            : devices.filter((d) => d.always);
+// PEGULON_TOUCH_DEVICES: 'all', 'none', or device names separated by commas.
+const devicesAsked = process.env.PEGULON_TOUCH_DEVICES;
+// WebKitGTK's browser makes no window narrower than about 447 CSS px: WebKit runs in a window of
+// 480 x 844, still too narrow for the desktop window, and is compared with the Linux program's
+// picture at that size (touch_run.sh's touch-480x844.png).
+const webkitWindow = { name: 'a phone-sized window', width: 480, height: 844, ratio: 3,
+                       beer: [214, 145], tab: [335, 481], weight: [212, 219], k: [33, 568],
+                       f: [33, 677], info: [239, 540], native: 'touch-480x844.png' };
+const chosen = devicesAsked === 'none' ? []
+               : devicesAsked === 'all' ? devices
+               : devicesAsked ? devices.filter((d) => devicesAsked.split(',').includes(d.name))
+               : devices.filter((d) => d.always);
 
 // The page's rule for the window's scale (loader.js): whole factors, a half rounded down.
 const wholeScale = (ratio) =>
   Math.max(ratio - Math.floor(ratio) <= 0.5 ? Math.floor(ratio) : Math.ceil(ratio), 1);
+
+// The touch form's sizes in pixels of the window (touch_style.cpp) where one is css CSS pixels:
+// the targets 44 CSS px or more, at least 44 pixels; the text the strike of 16 pixels, or of 20
+// where 16 would be below 14 CSS px.
+const touchSizes = (css) => {
+  const atLeastCss = (size) => Math.max(size, Math.ceil(size / css - 1e-3));
+  return { target: atLeastCss(44), text: atLeastCss(14) <= 16 ? 16 : 20 };
+};
 
 const pageErrors = [];
 
@@ -165,11 +188,16 @@ async function runDevice(browser, origin, device, expectedReport) {
   check(`${where}: the page is laid out at the phone's width`,
         /width=device-width/.test(layout.viewport) && /viewport-fit=cover/.test(layout.viewport));
   const css = wholeScale(device.ratio) / device.ratio;
+  const sizes = touchSizes(css);
   console.log(`${where}: one window pixel is ${css.toFixed(3)} CSS px: text ` +
-              `${(16 * css).toFixed(1)} px, targets ${(44 * css).toFixed(1)} px`);
-  check(`${where}: the text at least 14 CSS px`, 16 * css >= 14);
+              `${sizes.text} px (${(sizes.text * css).toFixed(1)} CSS px), targets ` +
+              `${sizes.target} px (${(sizes.target * css).toFixed(1)} CSS px)`);
+  check(`${where}: the text at least 14 CSS px, the targets 44`,
+        sizes.text * css >= 14 && sizes.target * css >= 44);
 
   await tap(page, device, device.info);
+  if (device.name === 'iPhone 13')
+    await checkAgainstNative(page, where);
   for (let i = 0; i < 3; ++i)
     await tap(page, device, device.beer);
   if (device.picture) {
@@ -264,11 +292,108 @@ async function checkTyping(browser, origin, agent, name) {
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   check(`${where}: "5", Backspace and ",5" typed into the field, Alt+K copies`,
         copied.includes('\r\n  0,5 l Bier (5%)\r\n'), JSON.stringify(copied));
+  if (name === 'Android')
+    await checkMessageBox(page, device, session);
   await tap(page, device, device.tab);
   await tap(page, device, [60, 219]); // the weight's field
   const weight = await page.evaluate(() => document.activeElement.id);
   check(`${where}: the weight's field brings up no keyboard`, weight !== 'typing', weight);
   await context.close();
+}
+
+// A phone turned with its notch on the left and rounded corners: Chromium's emulated safe area
+// (env(safe-area-inset-*)) of an iPhone 13 in landscape. The form fills the page still, its
+// background under the notch, corners and home bar, and every control inside the safe area: the
+// strips the insets cover hold the background's colour alone.
+async function checkSafeArea(browser, origin) {
+  const device = devices.find((d) => d.name === 'iPhone 13');
+  const where = 'iPhone 13 turned, with a notch';
+  const insets = { top: 0, left: 47, right: 47, bottom: 21 };
+  const upright = { width: device.width, height: device.height, deviceScaleFactor: device.ratio,
+                    isMobile: true, hasTouch: true };
+  const { context, page } = await openOn(browser, origin, device.agent, upright);
+  await tap(page, device, device.info);
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setSafeAreaInsetsOverride', { insets });
+  await page.setViewport({ ...upright, width: device.height, height: device.width,
+                           isLandscape: true });
+  await pause(scaled(1500));
+  const padding = await page.evaluate(() => {
+    const probe = document.getElementById('safe-area');
+    const style = probe && getComputedStyle(probe);
+    return style && [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft]
+                        .map(parseFloat);
+  });
+  check(`${where}: the page reads the emulated safe area`,
+        JSON.stringify(padding) === JSON.stringify([0, 47, 21, 47]), JSON.stringify(padding));
+  await checkFits(page, device, device.height, device.width, where);
+  const strips = await page.evaluate(async (url, strips) => {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const scale = image.width / innerWidth;
+    return strips.map(([x, y, width, height]) => {
+      const data = context.getImageData(x * scale, y * scale, width * scale, height * scale).data;
+      const colours = new Set();
+      for (let i = 0; i < data.length; i += 4)
+        colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+      return [...colours].map((colour) => colour.toString(16).padStart(6, '0'));
+    });
+  }, `data:image/png;base64,${await screenshot(page)}`,
+  [[0, 0, insets.left, device.width], [device.height - insets.right, 0, insets.right, device.width],
+   [0, device.width - insets.bottom, device.height, insets.bottom]]);
+  check(`${where}: nothing but the form's background under the notch, the corners and the ` +
+            'home bar', strips.every((colours) => colours.length === 1 && colours[0] === strips[0][0]),
+        JSON.stringify(strips));
+  await checkPicture(page, 'phone-turned-insets', where);
+  if (process.env.PEGULON_KEEP_SHOTS)
+    await page.screenshot({ path: `${process.env.PEGULON_KEEP_SHOTS}/insets.png` });
+  await context.close();
+}
+
+// A message box in the touch form: a letter typed into the beer's field. It stands without Qt's
+// title bar (whose close button is too small for a finger), in its own raised edge, and closes
+// by a tap on its "OK", a finger's size, and by Escape.
+async function checkMessageBox(page, device, session) {
+  const where = 'a message box in the touch form';
+  const backspace = () => page.evaluate(() => document.activeElement.dispatchEvent(
+      new InputEvent('beforeinput', { inputType: 'deleteContentBackward', cancelable: true,
+                                      bubbles: true })));
+  const differing = async (a, b) => (await page.evaluate(
+      comparePictures, `data:image/png;base64,${a}`, `data:image/png;base64,${b}`, 1,
+      { x: 0, y: 0 })).differing;
+  await tap(page, device, [80, 167]); // the beer's litres field
+  const before = await screenshot(page);
+  await session.send('Input.insertText', { text: 'x' });
+  await pause(scaled(800));
+  if (process.env.PEGULON_KEEP_SHOTS)
+    await page.screenshot({ path: `${process.env.PEGULON_KEEP_SHOTS}/message.png` });
+  await checkPicture(page, 'message', where);
+  const shown = await screenshot(page);
+  await tap(page, device, [195, 444]); // its "OK"
+  await pause(scaled(300));
+  const tapped = await screenshot(page);
+  // The same letter once more, the same box, closed by Escape this time.
+  await tap(page, device, [80, 167]);
+  await backspace();
+  await session.send('Input.insertText', { text: 'x' });
+  await pause(scaled(800));
+  const again = await screenshot(page);
+  await page.keyboard.press('Escape');
+  await pause(scaled(500));
+  const escaped = await screenshot(page);
+  const opened = await differing(before, shown);
+  check(`${where}: a tap on its "OK" closes it, Escape does too`,
+        opened > 20000 && (await differing(shown, again)) < 500 &&
+            (await differing(tapped, shown)) > 20000 && (await differing(escaped, shown)) > 20000,
+        `${opened} pixels changed by the box`);
+  await backspace();
+  await pause(scaled(300));
 }
 
 // The desktop window's place: the box of what is not the page's teal.
@@ -346,14 +471,123 @@ async function checkHomeScreen(origin) {
         /<meta name="apple-mobile-web-app-capable" content="yes">/.test(page));
 }
 
+// The page's touch form against the Linux program's under Xvfb at the same scale: the picture
+// touch_run.sh keeps of an iPhone 13's screen at 3 once the Info window has closed. The caret of
+// the focused field blinks, as in touch_run.sh's own comparison: a few pixels may differ.
+async function checkAgainstNative(page, where, file = 'touch-390x844.png') {
+  const nativePicture = path.join(pictureDir, file);
+  const reference = `data:image/png;base64,${fs.readFileSync(nativePicture).toString('base64')}`;
+  let picture;
+  for (let waited = 0; waited <= scaled(2000); waited += 200) {
+    picture = await page.evaluate(comparePictures, `data:image/png;base64,${await screenshot(page)}`,
+                                  reference, 1, { x: 0, y: 0 });
+    if (picture.differing === 0)
+      break;
+    await pause(200);
+  }
+  console.log(`${where}: ${picture.differing} pixels differ from the Linux program's picture`);
+  check(`${where}: the screen is the Linux program's (${path.basename(nativePicture)}), but for ` +
+            'the caret', picture.differing <= 200, `${picture.differing} pixels differ`);
+}
+
+// Firefox ESR (WebDriver BiDi) in a window of an iPhone 13's size at a ratio of 3, or WebKitGTK
+// (WebKitWebDriver, webdriver.js) in webkitWindow at the display's scale of 3, under the test's
+// virtual X server. Neither has a coarse pointer: the page chooses the touch form as the desktop window
+// does not fit it. WebKit's touch arrives as mouse clicks, and so do the clicks here: they close
+// the Info window, step the beer three times, change the tab and step the weight; the mouse
+// wheel scrolls to the end and a click on K puts the desktop's report on the clipboard (read
+// through the X server's, as neither engine lets a test read the page's).
+async function otherEngine(name, expectedReport) {
+  const device = name === 'webkit' ? webkitWindow : devices.find((d) => d.name === 'iPhone 13');
+  const where = `${name}, ${device.name === 'iPhone 13' ? 'an iPhone 13\'s window' : device.name} ` +
+                `of ${device.width}x${device.height}`;
+  const served = await serve(siteDir);
+  let browser;
+  try {
+    let page;
+    if (name === 'webkit') {
+      const { Browser } = require('./webdriver.js');
+      browser = await Browser.launch(device.ratio);
+      page = await browser.newPage();
+      await page.setViewport({ width: device.width, height: device.height });
+    } else {
+      browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
+                                         headless: false,
+                                         extraPrefsFirefox: { 'intl.accept_languages': 'de-DE' } });
+      page = await browser.newPage();
+      page.on('pageerror', (error) => pageErrors.push(error.message));
+      await page.setViewport({ width: device.width, height: device.height,
+                               deviceScaleFactor: device.ratio });
+    }
+    await page.goto(`${served.origin}/`);
+    await page.waitForFunction('window.pegulon.state !== "loading"', { timeout: scaled(60000) });
+    await pause(scaled(1500));
+    const ratio = await page.evaluate('window.devicePixelRatio');
+    check(`${where}: the page runs at ${device.ratio}`, ratio === device.ratio, ratio);
+    await checkFits(page, device, device.width, device.height, where);
+    const click = async ([x, y]) => {
+      await page.mouse.click(x, y);
+      await pause(scaled(400));
+    };
+    await click(device.info);
+    await checkAgainstNative(page, where, device.native);
+    for (let i = 0; i < 3; ++i)
+      await click(device.beer);
+    await click(device.tab);
+    await click(device.weight);
+    // Over the result fields, which have nothing to scroll themselves.
+    const wheel = { type: 'scroll', x: 250, y: 506,
+                    deltaX: 0, deltaY: 400, origin: 'viewport' };
+    if (name !== 'webkit')
+      await page.mouse.move(wheel.x, wheel.y);
+    for (let i = 0; i < 6; ++i) {
+      if (name === 'webkit')
+        await page.act([{ type: 'wheel', id: 'wheel', actions: [wheel] }]);
+      else
+        await page.mouse.wheel({ deltaY: 400 });
+      await pause(scaled(200));
+    }
+    await pause(scaled(800));
+    await click(device.k);
+    await pause(scaled(500));
+    let copied = '';
+    try {
+      copied = String(execFileSync('xclip', ['-o', '-selection', 'clipboard'],
+                                   { stdio: ['ignore', 'pipe', 'ignore'] }));
+    } catch (error) {
+      // Nothing on the clipboard.
+    }
+    check(`${where}: clicks closed the Info window, stepped beer and weight, K copied the report`,
+          copied === expectedReport, JSON.stringify(copied));
+    if (process.env.PEGULON_KEEP_SHOTS)
+      fs.writeFileSync(`${process.env.PEGULON_KEEP_SHOTS}/${name}.png`, await page.screenshot());
+  } finally {
+    if (browser)
+      await browser.close();
+    served.server.kill();
+  }
+}
+
 (async () => {
   const expectedReport = fs.readFileSync(expectedReportFile, 'utf8');
+  const engine = process.env.PEGULON_ENGINE || 'chromium';
+  if (engine !== 'chromium') {
+    try {
+      await otherEngine(engine, expectedReport);
+    } catch (error) {
+      check('the test ran to its end', false, error.stack);
+    }
+    check('no error left unhandled in the page', pageErrors.length === 0, pageErrors.join('; '));
+    console.log(failures === 0 ? 'PASS' : `FAIL: ${failures} checks failed`);
+    process.exit(failures === 0 ? 0 : 1);
+  }
   const served = await serve(siteDir);
   const browser = await launchChromium();
   try {
     await checkHomeScreen(served.origin);
     for (const device of chosen)
       await runDevice(browser, served.origin, device, expectedReport);
+    await checkSafeArea(browser, served.origin);
     await checkTyping(browser, served.origin, android, 'Android');
     await checkTyping(browser, served.origin, iphone, 'iPhone');
     await runDesktop(browser, served.origin);

@@ -4,16 +4,30 @@
 
 #include <QFont>
 
-// The smallest side of anything a finger is to hit, in pixels of the window (CSS pixels in the
-// browser), and the cell height of the touch form's text: the "MS Sans Serif" strike of 16
-// pixels, the smallest of its strikes that a phone shows at 14 CSS pixels or more.
-inline constexpr int TouchTarget = 44;
-inline constexpr int TouchTextPixels = 16;
+// What a finger and an eye need, in CSS pixels: the smallest side of anything a finger is to
+// hit, and the smallest height of a text.
+inline constexpr int TouchTargetCss = 44;
+inline constexpr int TouchTextCss = 14;
+
+// How large one pixel of the window is shown, in CSS pixels: 1 on the desktop and where the page
+// shows each pixel of the window as a whole number of device pixels that is the browser's own
+// ratio; below 1 where the ratio is rounded down to whole device pixels (a ratio of 4.5 shows
+// 4 device pixels per pixel, 0.89 CSS px), above 1 where it is rounded up. Set once at the start,
+// before the touch look.
+void setTouchScale(double cssPixelsPerPixel);
+double touchScale();
+
+// The smallest side of anything a finger is to hit, in pixels of the window: 44, or more where
+// 44 would show below 44 CSS pixels.
+int touchTarget();
+// The cell height of the touch form's text: the "MS Sans Serif" strike of 16 pixels, or 20
+// where 16 would show below 14 CSS pixels.
+int touchTextPixels();
 
 // The classic style for fingers: the same frames, bevels and colours, but buttons, tabs, list
-// boxes, fields and radio items at least TouchTarget high, a spin box's arrows side by side
-// (down, then up) at its right end, each TouchTarget wide, and a track bar's thumb TouchTarget
-// square.
+// boxes, fields and radio items at least touchTarget() high, a spin box's arrows side by side
+// (down, then up) at its right end, each touchTarget() wide, and a track bar's
+// thumb touchTarget() square.
 class TouchStyle : public ClassicStyle
 {
     Q_OBJECT
