@@ -60,13 +60,13 @@ windows_packages=(
 # Debian's emscripten (with its clang, lld and binaryen) builds Qt and the program for WebAssembly;
 # dpkg-dev unpacks Debian's qt6-base source. Chromium runs the page's end-to-end test and the
 # benchmark; Firefox ESR and WebKitGTK (through its WebDriver, the engine of Safari) run the same
-# test, under a virtual X server (xdotool presses real keys there); puppeteer-core, which drives
-# Chromium and Firefox, comes from npm (tests/web/package-lock.json). brotli precompresses the
-# site's large files. node and npm come from Debian where there are none (see below).
+# test, under a virtual X server (xdotool presses real keys there, xclip reads its clipboard);
+# puppeteer-core, which drives Chromium and Firefox, comes from npm (tests/web/package-lock.json).
+# brotli precompresses the site's large files. node and npm come from Debian where there are none (see below).
 web_packages=(
     emscripten dpkg-dev brotli
     chromium
-    firefox-esr webkit2gtk-driver xvfb xauth xdotool
+    firefox-esr webkit2gtk-driver xvfb xauth xdotool xclip
 )
 
 packages=("${run_packages[@]}")
