@@ -16,6 +16,8 @@ const timeFactor = Number(process.env.PEGULON_TEST_TIME_FACTOR || 1);
 const scaled = (ms) => ms * timeFactor;
 const stormSeconds = Number(process.env.PEGULON_STORM_SECONDS || 60);
 const stormSeed = Number(process.env.PEGULON_STORM_SEED || 1);
+// PEGULON_STORM_ONLY=1 runs the storm alone, without the fixed cases before it.
+const stormOnly = process.env.PEGULON_STORM_ONLY === '1';
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 let passes = 0;
@@ -377,15 +379,19 @@ async function main() {
     const startReport = await program.report();
     check('the start report is on the clipboard',
           startReport.startsWith('Berechnete Daten vom Pegulon'));
-    await shortWay(program);
-    await program.page.close();
+    if (!stormOnly) {
+      await shortWay(program);
+      await program.page.close();
 
-    program = await openProgram(context, origin);
-    await keysWhileABoxCloses(program);
-    await closeUnderModal(program, startReport);
-    await program.page.close();
+      program = await openProgram(context, origin);
+      await keysWhileABoxCloses(program);
+      await closeUnderModal(program, startReport);
+      await program.page.close();
 
-    await stops(context, origin);
+      await stops(context, origin);
+    } else {
+      await program.page.close();
+    }
 
     program = await openProgram(context, origin);
     const started = Date.now();
