@@ -311,6 +311,10 @@ async function storm(program, startReport) {
         const shot = require('path').join(require('os').tmpdir(), `pegulon-storm-${stormSeed}.png`);
         await answered(program.page.screenshot({ path: shot })).catch(() => {});
         console.log(`the page as it stands: ${shot}`);
+        // Where the page's keys go: to the canvas, or lost with the page's focus elsewhere.
+        console.log(`the page's focus: ${await answered(program.page.evaluate(() =>
+            `${document.hasFocus()} ${document.activeElement && document.activeElement.tagName}` +
+            `#${document.activeElement && document.activeElement.id}`)).catch((e) => e.message)}`);
         check(`storm of seed ${stormSeed}: the program answers after action ${counts.actions}`,
               false, log.join(' | '));
         return counts;
