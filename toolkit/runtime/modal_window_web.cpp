@@ -10,15 +10,8 @@ namespace {
 
 // The browser activates whatever window a click lands on, a window under a modal one too, and
 // hands the activation on when a window goes, at times to a window under the modal one; keys
-// then reach no one. While the modal window is the one in front, it raises itself and takes the
-// keyboard back whenever another window has it.
-//
-// Qt's event dispatcher in the browser at times leaves the window system's events (an
-// activation, a window's exposure) and posted calls queued for seconds, until some other input
-// wakes it; only timers still run. A request to activate the window then changes nothing, and a
-// window shown meanwhile is not drawn. So besides the check after another window's activation,
-// a timer checks (neither the activation nor a posted call arrives while the queue waits), and
-// the check delivers the queued events itself, outside any handler.
+// then reach no one. While the modal window is the one in front, it takes the keyboard back
+// whenever another window has it.
 class KeepsTheKeyboard : public QObject
 {
 public:
@@ -42,11 +35,8 @@ private:
     void takeBack()
     {
         if (m_window->isVisible() && QApplication::activeModalWidget() == m_window &&
-            QGuiApplication::focusWindow() != m_window->windowHandle()) {
-            m_window->raise();
+            QGuiApplication::focusWindow() != m_window->windowHandle())
             m_window->activateWindow();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
     }
 
     QDialog *m_window;
