@@ -15,6 +15,8 @@ const timeFactor = Number(process.env.PEGULON_TEST_TIME_FACTOR || 1);
 const scaled = (ms) => ms * timeFactor;
 const stormSeconds = Number(process.env.PEGULON_STORM_SECONDS || 60);
 const stormSeed = Number(process.env.PEGULON_STORM_SEED || 1);
+// PEGULON_STORM_ONLY=1 runs the storm alone, without the fixed cases before it.
+const stormOnly = process.env.PEGULON_STORM_ONLY === '1';
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 let passes = 0;
@@ -284,6 +286,10 @@ async function storm(program, startReport) {
         const shot = require('path').join(require('os').tmpdir(), `pegulon-storm-${stormSeed}.png`);
         await answered(program.page.screenshot({ path: shot })).catch(() => {});
         console.log(`the page as it stands: ${shot}`);
+        // Where the page's keys go: to the canvas, or lost with the page's focus elsewhere.
+        console.log(`the page's focus: ${await answered(program.page.evaluate(() =>
+            `${document.hasFocus()} ${document.activeElement && document.activeElement.tagName}` +
+            `#${document.activeElement && document.activeElement.id}`)).catch((e) => e.message)}`);
         check(`storm of seed ${stormSeed}: the program answers after action ${counts.actions}`,
               false, log.join(' | '));
         return counts;
@@ -352,15 +358,19 @@ async function main() {
     const startReport = await program.report();
     check('the start report is on the clipboard',
           startReport.startsWith('Berechnete Daten vom Pegulon'));
-    await shortWay(program);
-    await program.page.close();
+    if (!stormOnly) {
+      await shortWay(program);
+      await program.page.close();
 
-    program = await openProgram(context, origin);
-    await keysWhileABoxCloses(program);
-    await closeUnderModal(program, startReport);
-    await program.page.close();
+      program = await openProgram(context, origin);
+      await keysWhileABoxCloses(program);
+      await closeUnderModal(program, startReport);
+      await program.page.close();
 
-    await stops(context, origin);
+      await stops(context, origin);
+    } else {
+      await program.page.close();
+    }
 
     program = await openProgram(context, origin);
     const started = Date.now();

@@ -3,6 +3,7 @@
 #include "toolkit/runtime/modal_window.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -199,36 +200,64 @@ private:
     QLabel *m_label;
 };
 
-// The box on the screen, and the messages that wait for it to close, oldest first.
-QPointer<ErrorBox> shownBox;
-struct WaitingMessage
+// The box on the screen and the messages that wait for it to close, oldest first. The
+// application holds them: one box at a time for the whole program, and none left over once the
+// application has gone.
+class ErrorBoxQueue : public QObject
 {
-    QPointer<QWidget> owner;
-    bool owned; // a box over no window, or over one that may be gone meanwhile
-    QString message;
+public:
+    static ErrorBoxQueue &of(QCoreApplication *application)
+    {
+        for (QObject *child : application->children())
+            if (auto *queue = dynamic_cast<ErrorBoxQueue *>(child))
+                return *queue;
+        return *new ErrorBoxQueue(application);
+    }
+
+    void show(QWidget *parent, const QString &message)
+    {
+        if (m_shown) {
+            m_waiting.append({parent, parent != nullptr, message});
+            return;
+        }
+        auto *box = new ErrorBox(parent, message);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        m_shown = box;
+        runModal(box, parent, [queue = QPointer(this)] {
+            if (queue)
+                queue->showNext();
+        });
+    }
+
+private:
+    explicit ErrorBoxQueue(QObject *application) : QObject(application) {}
+
+    void showNext()
+    {
+        m_shown = nullptr;
+        while (!m_waiting.isEmpty()) {
+            const WaitingMessage next = m_waiting.takeFirst();
+            // A message whose window is gone has no one left to tell.
+            if (next.owner || !next.owned) {
+                show(next.owner, next.message);
+                return;
+            }
+        }
+    }
+
+    struct WaitingMessage
+    {
+        QPointer<QWidget> owner;
+        bool owned; // a box over no window, or over one that may be gone meanwhile
+        QString message;
+    };
+    QPointer<ErrorBox> m_shown;
+    QList<WaitingMessage> m_waiting;
 };
-QList<WaitingMessage> waitingMessages;
 
 } // namespace
 
 void showErrorBox(QWidget *parent, const QString &message)
 {
-    if (shownBox) {
-        waitingMessages.append({parent, parent != nullptr, message});
-        return;
-    }
-    auto *box = new ErrorBox(parent, message);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    shownBox = box;
-    runModal(box, parent, [] {
-        shownBox = nullptr;
-        while (!waitingMessages.isEmpty()) {
-            const WaitingMessage next = waitingMessages.takeFirst();
-            // A message whose window is gone has no one left to tell.
-            if (next.owner || !next.owned) {
-                showErrorBox(next.owner, next.message);
-                return;
-            }
-        }
-    });
+    ErrorBoxQueue::of(QCoreApplication::instance()).show(parent, message);
 }
