@@ -43,43 +43,6 @@ private:
     QTimer m_check;
 };
 
-// The owner's activation asked for as a modal window closes is at times lost in Qt's wasm
-// platform (the closed window is deleted later, and the platform hands the activation on by its
-// own window stack, hidden windows included), and keys then reach no one until a click. For a
-// short while after the close the owner asks again whenever it does not have the keyboard and no
-// other modal window or menu has opened.
-class GivesTheKeyboardBack : public QObject
-{
-public:
-    explicit GivesTheKeyboardBack(QWidget *owner) : QObject(owner), m_owner(owner)
-    {
-        m_check.setInterval(50);
-        connect(&m_check, &QTimer::timeout, this, [this] {
-            if (++m_checks > 40)
-                deleteLater();
-            else
-                giveBack();
-        });
-        m_check.start();
-        QTimer::singleShot(0, this, [this] { giveBack(); });
-    }
-
-private:
-    void giveBack()
-    {
-        if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
-            !m_owner->isVisible())
-            return;
-        if (QGuiApplication::focusWindow() != m_owner->windowHandle() ||
-            QApplication::activeWindow() != m_owner)
-            m_owner->activateWindow();
-    }
-
-    QWidget *m_owner;
-    QTimer m_check;
-    int m_checks = 0;
-};
-
 } // namespace
 
 // What exec() does, without its event loop: the window is shown application-modal and the
@@ -93,10 +56,8 @@ void runModal(QDialog *window, QWidget *owner, std::function<void()> closed)
         window, &QDialog::finished, window,
         [back, keeper, closed = std::move(closed)](int) {
             delete keeper;
-            if (back) {
+            if (back)
                 back->activateWindow();
-                new GivesTheKeyboardBack(back);
-            }
             if (closed)
                 closed();
         },
